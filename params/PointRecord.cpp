@@ -1,0 +1,3 @@
+#include "params/PointRecord.h"
+
+XYPOINTREC g_points[kPointRecordCount] = {};
