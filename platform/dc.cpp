@@ -1,0 +1,463 @@
+#include "platform/dc.h"
+
+#include "platform/drawrecorder.h"
+#include "platform/font.h"
+#include "platform/pen.h"
+#include "platform/qtconvert_p.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLineF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// Geometry further than this outside the device is cut off before it reaches the painter:
+// Qt's rasterizer works in fixed point and slows down or misbehaves far outside its range.
+constexpr double kDeviceMargin = 4096.0;
+// Shapes are clamped to this box of device pixels: far beyond any device, well inside the
+// rasterizer's range.
+constexpr double kShapeLimit = double(1 << 22);
+// Widths and font sizes beyond these draw the same as these do on any real device.
+constexpr int kMaxPenPixels = 1 << 15;
+constexpr int kMaxFontPixels = 1 << 12;
+
+int clampToInt(double value)
+{
+    if (!(value > 1.0))
+        return 1;
+    if (value > double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return int(std::lround(value));
+}
+
+// Hundredths of a millimetre from a length in pixels at a resolution in dots per inch.
+LONG hundredthsOfMm(int pixels, double dpi)
+{
+    if (!(dpi > 0.0))
+        dpi = 96.0;
+    return clampToInt(pixels * 2540.0 / dpi);
+}
+
+// Cuts the segment a-b to the rectangle (Liang-Barsky); false when nothing is left.
+bool clipSegment(QPointF &a, QPointF &b, const QRectF &box)
+{
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(),
+                         box.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    const QPointF start = a;
+    a = QPointF(start.x() + t0 * dx, start.y() + t0 * dy);
+    b = QPointF(start.x() + t1 * dx, start.y() + t1 * dy);
+    return true;
+}
+
+QPointF toPointF(POINT p)
+{
+    return QPointF(double(p.x), double(p.y));
+}
+
+RecordedPen recordedPen(const CPen &pen)
+{
+    return RecordedPen {pen.style(), pen.width(), pen.color()};
+}
+
+RecordedFont recordedFont(const CFont &font)
+{
+    const LOGFONT &lf = font.logFont();
+    return RecordedFont {std::string(lf.lfFaceName), lf.lfHeight, lf.lfEscapement, lf.lfWeight};
+}
+
+} // namespace
+
+CDC::CDC(QPainter *painter, const DeviceExtents &device, bool printing)
+    : m_painter(painter),
+      m_device(device),
+      m_printing(printing),
+      m_defaultPen(std::make_unique<CPen>()),
+      m_defaultFont(std::make_unique<CFont>())
+{
+    m_defaultPen->CreatePen(PS_SOLID, 0, RGB(0, 0, 0));
+    const LOGFONT defaultLogFont {};
+    m_defaultFont->CreateFontIndirect(&defaultLogFont);
+    m_pen = m_defaultPen.get();
+    m_font = m_defaultFont.get();
+    static_cast<CGdiObject *>(m_pen)->selectedInto(this);
+    static_cast<CGdiObject *>(m_font)->selectedInto(this);
+    resolveFont();
+}
+
+CDC::~CDC()
+{
+    static_cast<CGdiObject *>(m_pen)->deselectedFrom(this);
+    static_cast<CGdiObject *>(m_font)->deselectedFrom(this);
+}
+
+DeviceExtents CDC::ScreenExtents(const QScreen *screen)
+{
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return DeviceExtents {CSize(1024, 768), CSize(27093, 20320)};
+    const QSize pixels = screen->size();
+    const QSizeF mm = screen->physicalSize();
+    DeviceExtents extents {CSize(std::max(1, pixels.width()), std::max(1, pixels.height())), {}};
+    extents.hundredthsOfMm.cx = mm.width() > 0.0 ? clampToInt(mm.width() * 100.0)
+                                                 : hundredthsOfMm(pixels.width(), 96.0);
+    extents.hundredthsOfMm.cy = mm.height() > 0.0 ? clampToInt(mm.height() * 100.0)
+                                                  : hundredthsOfMm(pixels.height(), 96.0);
+    return extents;
+}
+
+DeviceExtents CDC::PaintDeviceExtents(const QPaintDevice *device)
+{
+    if (device == nullptr)
+        return ScreenExtents(nullptr);
+    const int width = std::max(1, device->width());
+    const int height = std::max(1, device->height());
+    return DeviceExtents {CSize(width, height),
+                          CSize(hundredthsOfMm(width, device->logicalDpiX()),
+                                hundredthsOfMm(height, device->logicalDpiY()))};
+}
+
+// ---------------------------------------------------------------- mapping
+
+int CDC::SetMapMode(int mode)
+{
+    if (mode != MM_TEXT && mode != MM_HIMETRIC)
+        return 0;
+    const int previous = m_mapping.mode();
+    m_mapping.setMode(mode, m_device);
+    resolveFont();
+    return previous;
+}
+
+void CDC::DPtoLP(LPRECT rect) const
+{
+    const POINT topLeft = m_mapping.toLogical(POINT {rect->left, rect->top});
+    const POINT bottomRight = m_mapping.toLogical(POINT {rect->right, rect->bottom});
+    *rect = RECT {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+// ---------------------------------------------------------------- objects
+
+CPen *CDC::SelectObject(CPen *pen)
+{
+    if (pen == nullptr || pen->GetSafeHandle() == nullptr)
+        return nullptr;
+    CPen *previous = m_pen;
+    if (pen != previous) {
+        static_cast<CGdiObject *>(previous)->deselectedFrom(this);
+        static_cast<CGdiObject *>(pen)->selectedInto(this);
+        m_pen = pen;
+    }
+    return previous;
+}
+
+CFont *CDC::SelectObject(CFont *font)
+{
+    if (font == nullptr || font->GetSafeHandle() == nullptr)
+        return nullptr;
+    CFont *previous = m_font;
+    if (font != previous) {
+        static_cast<CGdiObject *>(previous)->deselectedFrom(this);
+        static_cast<CGdiObject *>(font)->selectedInto(this);
+        m_font = font;
+    }
+    resolveFont();
+    return previous;
+}
+
+void CDC::objectReleased(CGdiObject *object)
+{
+    ++m_releasedWhileSelected;
+    DrawOp op;
+    op.kind = DrawOp::ReleasedWhileSelected;
+    if (object == m_pen) {
+        op.pen = recordedPen(*m_pen);
+        m_pen = m_defaultPen.get();
+        static_cast<CGdiObject *>(m_pen)->selectedInto(this);
+    }
+    if (object == m_font) {
+        op.font = recordedFont(*m_font);
+        m_font = m_defaultFont.get();
+        static_cast<CGdiObject *>(m_font)->selectedInto(this);
+        resolveFont();
+    }
+    object->deselectedFrom(this);
+    if (m_recorder != nullptr)
+        m_recorder->add(std::move(op));
+}
+
+// A negative height is the character height in logical units, a positive one the cell
+// height; both become a pixel size under the current mapping.
+void CDC::resolveFont()
+{
+    const LOGFONT &lf = m_font->logFont();
+    QFont font = qtconvert::toQFontWithoutSize(lf);
+    if (lf.lfHeight != 0) {
+        const LONG magnitude = lf.lfHeight == std::numeric_limits<LONG>::min()
+            ? std::numeric_limits<LONG>::max()
+            : std::abs(lf.lfHeight);
+        const int pixels = std::clamp<LONG>(m_mapping.lengthToDeviceY(magnitude), 1, kMaxFontPixels);
+        font.setPixelSize(pixels);
+        if (lf.lfHeight > 0) {
+            // Scale the character height so that ascent + descent fill the cell.
+            const QFontMetrics metrics(font, m_painter ? m_painter->device() : nullptr);
+            const int cell = metrics.ascent() + metrics.descent();
+            if (cell > 0)
+                font.setPixelSize(std::clamp(
+                    clampToInt(double(pixels) * pixels / cell), 1, kMaxFontPixels));
+        }
+    }
+    m_qtFont = font;
+}
+
+// ---------------------------------------------------------------- geometry
+
+// The device rectangle in the painter's coordinates, widened by a margin that covers the
+// widest pen, so that anything cut away outside it could never have shown.
+QRectF CDC::deviceLimits() const
+{
+    QRectF device(0.0, 0.0, m_device.pixels.cx, m_device.pixels.cy);
+    if (m_painter != nullptr && m_painter->device() != nullptr) {
+        device = QRectF(0.0, 0.0, m_painter->device()->width(), m_painter->device()->height());
+        bool invertible = false;
+        const QTransform toPainter = m_painter->deviceTransform().inverted(&invertible);
+        if (invertible)
+            device = toPainter.mapRect(device);
+    }
+    const double margin = kDeviceMargin + kMaxPenPixels;
+    return device.adjusted(-margin, -margin, margin, margin);
+}
+
+namespace {
+
+QPen toQPen(const CPen &pen, const Mapping &mapping)
+{
+    const int pixels = std::clamp<LONG>(mapping.lengthToDeviceX(pen.width()), 1, kMaxPenPixels);
+    QPen qpen(qtconvert::toQColor(pen.color()), pixels);
+    // Wide pens end and join round; a one-pixel line ends where it ends.
+    qpen.setCapStyle(pixels > 1 ? Qt::RoundCap : Qt::FlatCap);
+    qpen.setJoinStyle(Qt::RoundJoin);
+    return qpen;
+}
+
+} // namespace
+
+CPoint CDC::MoveTo(int x, int y)
+{
+    const CPoint previous = m_position;
+    m_position = CPoint(x, y);
+    return previous;
+}
+
+BOOL CDC::LineTo(int x, int y)
+{
+    const CPoint from = m_position;
+    const CPoint to(x, y);
+    m_position = to;
+    if (m_recorder != nullptr) {
+        DrawOp op;
+        op.kind = DrawOp::Line;
+        op.from = from;
+        op.to = to;
+        op.pen = recordedPen(*m_pen);
+        m_recorder->add(std::move(op));
+    }
+    if (m_painter == nullptr)
+        return TRUE;
+    QPointF a = toPointF(m_mapping.toDevice(from));
+    QPointF b = toPointF(m_mapping.toDevice(to));
+    if (!clipSegment(a, b, deviceLimits()))
+        return TRUE;
+    m_painter->setPen(toQPen(*m_pen, m_mapping));
+    m_painter->drawLine(QLineF(a, b));
+    return TRUE;
+}
+
+BOOL CDC::Ellipse(int left, int top, int right, int bottom)
+{
+    return drawShape(true, left, top, right, bottom);
+}
+
+BOOL CDC::Rectangle(int left, int top, int right, int bottom)
+{
+    return drawShape(false, left, top, right, bottom);
+}
+
+BOOL CDC::drawShape(bool ellipse, int left, int top, int right, int bottom)
+{
+    if (m_recorder != nullptr) {
+        DrawOp op;
+        op.kind = ellipse ? DrawOp::Ellipse : DrawOp::Rectangle;
+        op.box = CRect(left, top, right, bottom);
+        op.pen = recordedPen(*m_pen);
+        m_recorder->add(std::move(op));
+    }
+    if (m_painter == nullptr)
+        return TRUE;
+    const QRectF box = QRectF(toPointF(m_mapping.toDevice(POINT {left, top})),
+                              toPointF(m_mapping.toDevice(POINT {right, bottom})))
+                           .normalized();
+    if (!box.intersects(deviceLimits()))
+        return TRUE;
+    const QRectF limit(-kShapeLimit, -kShapeLimit, 2 * kShapeLimit, 2 * kShapeLimit);
+    const QRectF shape = box.intersected(limit);
+    m_painter->setPen(toQPen(*m_pen, m_mapping));
+    m_painter->setBrush(Qt::white);
+    if (ellipse)
+        m_painter->drawEllipse(shape);
+    else
+        m_painter->drawRect(shape);
+    return TRUE;
+}
+
+// ---------------------------------------------------------------- text
+
+BOOL CDC::TextOut(int x, int y, const char *text, int length)
+{
+    if (text == nullptr || length < 0)
+        return FALSE;
+    const QString string = qtconvert::toQString(text, length);
+    if (m_recorder != nullptr) {
+        DrawOp op;
+        op.kind = DrawOp::Text;
+        op.at = CPoint(x, y);
+        op.text.assign(text, std::size_t(length));
+        op.extent = GetTextExtent(text, length);
+        op.font = recordedFont(*m_font);
+        m_recorder->add(std::move(op));
+    }
+    if (m_painter == nullptr)
+        return TRUE;
+    const QFontMetrics metrics(m_qtFont, m_painter->device());
+    const QRectF cell(0.0, 0.0, metrics.horizontalAdvance(string),
+                      metrics.ascent() + metrics.descent());
+    const QPointF origin = toPointF(m_mapping.toDevice(POINT {x, y}));
+    // The escapement turns counterclockwise on the screen; Qt's angles turn clockwise
+    // because its y axis points down.
+    QTransform turn;
+    turn.translate(origin.x(), origin.y());
+    turn.rotate(-m_font->logFont().lfEscapement / 10.0);
+    if (!turn.mapRect(cell).intersects(deviceLimits()))
+        return TRUE;
+    m_painter->save();
+    m_painter->setTransform(turn, true);
+    m_painter->setFont(m_qtFont);
+    if (m_bkMode == OPAQUE)
+        m_painter->fillRect(cell, Qt::white);
+    m_painter->setPen(Qt::black);
+    m_painter->drawText(QPointF(0.0, metrics.ascent()), string);
+    m_painter->restore();
+    return TRUE;
+}
+
+BOOL CDC::TextOut(int x, int y, const char *text)
+{
+    return text == nullptr ? FALSE : TextOut(x, y, text, int(std::strlen(text)));
+}
+
+CSize CDC::GetTextExtent(const char *text, int length) const
+{
+    if (text == nullptr || length < 0)
+        return CSize();
+    const QFontMetrics metrics(m_qtFont, m_painter ? m_painter->device() : nullptr);
+    const int width = metrics.horizontalAdvance(qtconvert::toQString(text, length));
+    return CSize(m_mapping.lengthToLogicalX(width),
+                 m_mapping.lengthToLogicalY(metrics.ascent() + metrics.descent()));
+}
+
+CSize CDC::GetTextExtent(const char *text) const
+{
+    return text == nullptr ? CSize() : GetTextExtent(text, int(std::strlen(text)));
+}
+
+BOOL CDC::GetTextMetrics(TEXTMETRIC *tm) const
+{
+    if (tm == nullptr)
+        return FALSE;
+    const QFontMetrics metrics(m_qtFont, m_painter ? m_painter->device() : nullptr);
+    const int cell = metrics.ascent() + metrics.descent();
+    const int character = m_qtFont.pixelSize() > 0 ? m_qtFont.pixelSize() : cell;
+    tm->tmHeight = m_mapping.lengthToLogicalY(cell);
+    tm->tmAscent = m_mapping.lengthToLogicalY(metrics.ascent());
+    tm->tmDescent = m_mapping.lengthToLogicalY(metrics.descent());
+    tm->tmInternalLeading = m_mapping.lengthToLogicalY(std::max(0, cell - character));
+    tm->tmExternalLeading = m_mapping.lengthToLogicalY(std::max(0, metrics.leading()));
+    tm->tmAveCharWidth = m_mapping.lengthToLogicalX(metrics.averageCharWidth());
+    tm->tmMaxCharWidth = m_mapping.lengthToLogicalX(metrics.maxWidth());
+    return TRUE;
+}
+
+// Qt's background mode applies to everything drawn; here it only decides whether text
+// fills its cell, so the painter's own mode is left alone.
+int CDC::SetBkMode(int mode)
+{
+    if (mode != TRANSPARENT && mode != OPAQUE)
+        return 0;
+    const int previous = m_bkMode;
+    m_bkMode = mode;
+    return previous;
+}
+
+// ---------------------------------------------------------------- clipping
+
+int CDC::IntersectClipRect(int left, int top, int right, int bottom)
+{
+    if (m_recorder != nullptr) {
+        DrawOp op;
+        op.kind = DrawOp::IntersectClip;
+        op.box = CRect(left, top, right, bottom);
+        m_recorder->add(std::move(op));
+    }
+    const QRectF requested = QRectF(toPointF(m_mapping.toDevice(POINT {left, top})),
+                                    toPointF(m_mapping.toDevice(POINT {right, bottom})))
+                                 .normalized()
+                                 .intersected(deviceLimits());
+    m_clip = m_clip ? m_clip->intersected(requested) : requested;
+    if (m_painter != nullptr)
+        m_painter->setClipRect(*m_clip, Qt::ReplaceClip);
+    return m_clip->isEmpty() ? NULLREGION : SIMPLEREGION;
+}
+
+int CDC::SelectClipRgn(CRgn *region)
+{
+    // Regions are never built; the only use is lifting the clip.
+    Q_ASSERT(region == nullptr);
+    if (region != nullptr)
+        return 0;
+    if (m_recorder != nullptr) {
+        DrawOp op;
+        op.kind = DrawOp::ClearClip;
+        m_recorder->add(std::move(op));
+    }
+    m_clip.reset();
+    if (m_painter != nullptr)
+        m_painter->setClipping(false);
+    return NULLREGION;
+}

@@ -1,0 +1,129 @@
+#pragma once
+// The drawing surface. A CDC draws through a QPainter in device pixels and keeps the mapping
+// from the tool's logical units itself (mapping.h); Qt never sees a y-flipping transform,
+// which would mirror text.
+//
+// Making a surface:
+//  - screen paint (what a paint-DC class does in a widget's paintEvent):
+//        QPainter painter(widget);
+//        CDC dc(&painter, CDC::ScreenExtents(widget->screen()));
+//  - printer or print preview page:
+//        CDC dc(&painter, CDC::PaintDeviceExtents(printer), true);
+//  - tests with no painter at all (records and measures only):
+//        CDC dc(nullptr, DeviceExtents{{1920, 1080}, {50800, 28575}});
+//        DrawRecorder rec; dc.AttachRecorder(&rec);
+//
+// A new surface is in MM_TEXT, has a black pen one pixel wide, the default font, a white
+// brush for the inside of ellipses and rectangles, black text on an opaque white
+// background, and no clip.
+
+#include "platform/mapping.h"
+#include "platform/types.h"
+
+#include <QFont>
+#include <QRectF>
+#include <memory>
+#include <optional>
+
+class CBitmap;
+class CFont;
+class CGdiObject;
+class CPen;
+class CRgn;
+class DrawRecorder;
+class QPaintDevice;
+class QPainter;
+class QScreen;
+struct TEXTMETRIC;
+
+constexpr int TRANSPARENT = 1;
+constexpr int OPAQUE = 2;
+
+// Clip results.
+constexpr int NULLREGION = 1;
+constexpr int SIMPLEREGION = 2;
+
+class CDC
+{
+public:
+    // painter may be null; it must outlive the surface. `printing` is what IsPrinting says.
+    CDC(QPainter *painter, const DeviceExtents &device, bool printing = false);
+    virtual ~CDC();
+    CDC(const CDC &) = delete;
+    CDC &operator=(const CDC &) = delete;
+
+    // A screen's size in pixels and its physical size (QScreen::physicalSize, mm * 100).
+    static DeviceExtents ScreenExtents(const QScreen *screen);
+    // A paint device's size in device pixels and, from its resolution, in 0.01 mm. For a
+    // QPrinter that is the printable area of the page in printer dots.
+    static DeviceExtents PaintDeviceExtents(const QPaintDevice *device);
+
+    // ---- mapping
+    int SetMapMode(int mode); // returns the previous mode
+    int GetMapMode() const { return m_mapping.mode(); }
+    CSize GetWindowExt() const { return m_mapping.windowExt(); }
+    CSize GetViewportExt() const { return m_mapping.viewportExt(); }
+    // Device rectangle (both corners) to logical units; nothing is normalised.
+    void DPtoLP(LPRECT rect) const;
+    BOOL IsPrinting() const { return m_printing ? TRUE : FALSE; }
+
+    // ---- objects; each returns the object selected before, or null when `pen`/`font` is
+    // null or not created (the selection then stays).
+    CPen *SelectObject(CPen *pen);
+    CFont *SelectObject(CFont *font);
+
+    // ---- lines and shapes (logical units)
+    CPoint MoveTo(int x, int y); // returns the previous position
+    BOOL LineTo(int x, int y);
+    // Outline in the selected pen, inside in the white brush; the box is given by two corners.
+    BOOL Ellipse(int left, int top, int right, int bottom);
+    BOOL Rectangle(int left, int top, int right, int bottom);
+
+    // ---- text: the point is the top-left corner of the text cell before any turn of the
+    // font's escapement. Text is taken byte by byte as Latin-1.
+    BOOL TextOut(int x, int y, const char *text, int length);
+    BOOL TextOut(int x, int y, const char *text);
+    CSize GetTextExtent(const char *text, int length) const;
+    CSize GetTextExtent(const char *text) const;
+    BOOL GetTextMetrics(TEXTMETRIC *metrics) const;
+    // Only text draws a background; lines and shapes are unaffected.
+    int SetBkMode(int mode); // returns the previous mode
+    int GetBkMode() const { return m_bkMode; }
+
+    // ---- clipping
+    int IntersectClipRect(int left, int top, int right, int bottom);
+    // Only null is accepted: lifts every clip limit.
+    int SelectClipRgn(CRgn *region);
+
+    // ---- layer access
+    // Every primitive is also handed to the recorder (null detaches); see drawrecorder.h.
+    void AttachRecorder(DrawRecorder *recorder) { m_recorder = recorder; }
+    QPainter *painter() const { return m_painter; }
+    // The Qt font the selected font resolves to on this surface (pixel size applied).
+    const QFont &qtFont() const { return m_qtFont; }
+    // How many pens or fonts were released while selected in this surface.
+    int releasedWhileSelectedCount() const { return m_releasedWhileSelected; }
+
+private:
+    friend class CGdiObject;
+    void objectReleased(CGdiObject *object);
+    void resolveFont();
+    QRectF deviceLimits() const;
+    void recordShape(int kind, int left, int top, int right, int bottom);
+    BOOL drawShape(bool ellipse, int left, int top, int right, int bottom);
+
+    QPainter *m_painter;
+    DeviceExtents m_device;
+    bool m_printing;
+    Mapping m_mapping;
+    std::unique_ptr<CPen> m_defaultPen;
+    std::unique_ptr<CFont> m_defaultFont;
+    CPen *m_pen = nullptr;
+    CFont *m_font = nullptr;
+    QFont m_qtFont;
+    int m_bkMode = OPAQUE;
+    CPoint m_position;
+    std::optional<QRectF> m_clip; // device pixels
+    DrawRecorder *m_recorder = nullptr;
+    int m_releasedWhileSelected = 0;
+};
