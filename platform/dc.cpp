@@ -54,8 +54,8 @@ bool clipSegment(QPointF &a, QPointF &b, const QRectF &box)
     double t0 = 0.0;
     double t1 = 1.0;
     const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(),
-                         box.bottom() - a.y()};
+    const double q[4]
+        = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0.0) {
             if (q[i] < 0.0)
@@ -95,11 +95,11 @@ RecordedFont recordedFont(const CFont &font)
 } // namespace
 
 CDC::CDC(QPainter *painter, const DeviceExtents &device, bool printing)
-    : m_painter(painter),
-      m_device(device),
-      m_printing(printing),
-      m_defaultPen(std::make_unique<CPen>()),
-      m_defaultFont(std::make_unique<CFont>())
+    : m_painter(painter)
+    , m_device(device)
+    , m_printing(printing)
+    , m_defaultPen(std::make_unique<CPen>())
+    , m_defaultFont(std::make_unique<CFont>())
 {
     m_defaultPen->CreatePen(PS_SOLID, 0, RGB(0, 0, 0));
     const LOGFONT defaultLogFont {};
@@ -126,8 +126,8 @@ DeviceExtents CDC::ScreenExtents(const QScreen *screen)
     const QSize pixels = screen->size();
     const QSizeF mm = screen->physicalSize();
     DeviceExtents extents {CSize(std::max(1, pixels.width()), std::max(1, pixels.height())), {}};
-    extents.hundredthsOfMm.cx = mm.width() > 0.0 ? clampToInt(mm.width() * 100.0)
-                                                 : hundredthsOfMm(pixels.width(), 96.0);
+    extents.hundredthsOfMm.cx
+        = mm.width() > 0.0 ? clampToInt(mm.width() * 100.0) : hundredthsOfMm(pixels.width(), 96.0);
     extents.hundredthsOfMm.cy = mm.height() > 0.0 ? clampToInt(mm.height() * 100.0)
                                                   : hundredthsOfMm(pixels.height(), 96.0);
     return extents;
@@ -140,8 +140,8 @@ DeviceExtents CDC::PaintDeviceExtents(const QPaintDevice *device)
     const int width = std::max(1, device->width());
     const int height = std::max(1, device->height());
     return DeviceExtents {CSize(width, height),
-                          CSize(hundredthsOfMm(width, device->logicalDpiX()),
-                                hundredthsOfMm(height, device->logicalDpiY()))};
+        CSize(hundredthsOfMm(width, device->logicalDpiX()),
+            hundredthsOfMm(height, device->logicalDpiY()))};
 }
 
 // ---------------------------------------------------------------- mapping
@@ -223,15 +223,16 @@ void CDC::resolveFont()
         const LONG magnitude = lf.lfHeight == std::numeric_limits<LONG>::min()
             ? std::numeric_limits<LONG>::max()
             : std::abs(lf.lfHeight);
-        const int pixels = std::clamp<LONG>(m_mapping.lengthToDeviceY(magnitude), 1, kMaxFontPixels);
+        const int pixels
+            = std::clamp<LONG>(m_mapping.lengthToDeviceY(magnitude), 1, kMaxFontPixels);
         font.setPixelSize(pixels);
         if (lf.lfHeight > 0) {
             // Scale the character height so that ascent + descent fill the cell.
             const QFontMetrics metrics(font, m_painter ? m_painter->device() : nullptr);
             const int cell = metrics.ascent() + metrics.descent();
             if (cell > 0)
-                font.setPixelSize(std::clamp(
-                    clampToInt(double(pixels) * pixels / cell), 1, kMaxFontPixels));
+                font.setPixelSize(
+                    std::clamp(clampToInt(double(pixels) * pixels / cell), 1, kMaxFontPixels));
         }
     }
     m_qtFont = font;
@@ -322,7 +323,7 @@ BOOL CDC::drawShape(bool ellipse, int left, int top, int right, int bottom)
     if (m_painter == nullptr)
         return TRUE;
     const QRectF box = QRectF(toPointF(m_mapping.toDevice(POINT {left, top})),
-                              toPointF(m_mapping.toDevice(POINT {right, bottom})))
+        toPointF(m_mapping.toDevice(POINT {right, bottom})))
                            .normalized();
     if (!box.intersects(deviceLimits()))
         return TRUE;
@@ -356,8 +357,8 @@ BOOL CDC::TextOut(int x, int y, const char *text, int length)
     if (m_painter == nullptr)
         return TRUE;
     const QFontMetrics metrics(m_qtFont, m_painter->device());
-    const QRectF cell(0.0, 0.0, metrics.horizontalAdvance(string),
-                      metrics.ascent() + metrics.descent());
+    const QRectF cell(
+        0.0, 0.0, metrics.horizontalAdvance(string), metrics.ascent() + metrics.descent());
     const QPointF origin = toPointF(m_mapping.toDevice(POINT {x, y}));
     // The escapement turns counterclockwise on the screen; Qt's angles turn clockwise
     // because its y axis points down.
@@ -389,7 +390,7 @@ CSize CDC::GetTextExtent(const char *text, int length) const
     const QFontMetrics metrics(m_qtFont, m_painter ? m_painter->device() : nullptr);
     const int width = metrics.horizontalAdvance(qtconvert::toQString(text, length));
     return CSize(m_mapping.lengthToLogicalX(width),
-                 m_mapping.lengthToLogicalY(metrics.ascent() + metrics.descent()));
+        m_mapping.lengthToLogicalY(metrics.ascent() + metrics.descent()));
 }
 
 CSize CDC::GetTextExtent(const char *text) const
@@ -436,7 +437,7 @@ int CDC::IntersectClipRect(int left, int top, int right, int bottom)
         m_recorder->add(std::move(op));
     }
     const QRectF requested = QRectF(toPointF(m_mapping.toDevice(POINT {left, top})),
-                                    toPointF(m_mapping.toDevice(POINT {right, bottom})))
+        toPointF(m_mapping.toDevice(POINT {right, bottom})))
                                  .normalized()
                                  .intersected(deviceLimits());
     m_clip = m_clip ? m_clip->intersected(requested) : requested;

@@ -43,13 +43,13 @@ void Mapping::setMode(int mode, const DeviceExtents &device)
 POINT Mapping::toDevice(POINT logical) const
 {
     return POINT {ScaleRounded(logical.x, m_viewport.cx, m_window.cx),
-                  ScaleRounded(logical.y, m_viewport.cy, m_window.cy)};
+        ScaleRounded(logical.y, m_viewport.cy, m_window.cy)};
 }
 
 POINT Mapping::toLogical(POINT device) const
 {
     return POINT {ScaleRounded(device.x, m_window.cx, m_viewport.cx),
-                  ScaleRounded(device.y, m_window.cy, m_viewport.cy)};
+        ScaleRounded(device.y, m_window.cy, m_viewport.cy)};
 }
 
 // The extents are positive sizes except the viewport height, which is at least

@@ -183,8 +183,9 @@ TEST(Surface, ClipLimitsDrawingUntilItIsLifted)
     std::vector<DrawOp::Kind> kinds;
     for (const DrawOp &op : rec.ops())
         kinds.push_back(op.kind);
-    EXPECT_EQ(kinds, (std::vector<DrawOp::Kind> {DrawOp::IntersectClip, DrawOp::Line,
-                                                 DrawOp::Line, DrawOp::ClearClip, DrawOp::Line}));
+    EXPECT_EQ(kinds,
+        (std::vector<DrawOp::Kind> {
+            DrawOp::IntersectClip, DrawOp::Line, DrawOp::Line, DrawOp::ClearClip, DrawOp::Line}));
 }
 
 TEST(Surface, NestedClipsIntersect)

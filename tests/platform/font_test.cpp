@@ -22,7 +22,8 @@ LOGFONT logFont(const char *face, LONG height, LONG escapement = 0)
 
 TEST(Font, ANegativeHeightIsTheCharacterHeightInLogicalUnitsOfTheSurface)
 {
-    struct Case {
+    struct Case
+    {
         LONG height;
         int pixels;
     };

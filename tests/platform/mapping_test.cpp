@@ -11,22 +11,17 @@ const DeviceExtents kScreen {CSize(1920, 1080), CSize(50800, 28575)};
 
 TEST(ScaleRounded, RoundsHalvesAwayFromZeroAndSaturates)
 {
-    struct Case {
+    struct Case
+    {
         LONG a, b, c, expected;
     };
     const Case cases[] = {
         {1, 1, 2, 1}, // 0.5
         {-1, 1, 2, -1}, // -0.5
         {3, 1, 2, 2}, // 1.5
-        {-3, 1, 2, -2},
-        {1, 3, -2, -2}, // -1.5 through a negative divisor
-        {1, 1, 3, 0},
-        {2, 1, 3, 1},
-        {-2, 1, 3, -1},
-        {5, 7, 0, 0}, // no divisor: 0, never a trap
-        {INT_MAX, INT_MAX, 1, INT_MAX},
-        {INT_MIN, INT_MAX, 1, INT_MIN},
-        {INT_MIN, -1, 1, INT_MAX},
+        {-3, 1, 2, -2}, {1, 3, -2, -2}, // -1.5 through a negative divisor
+        {1, 1, 3, 0}, {2, 1, 3, 1}, {-2, 1, 3, -1}, {5, 7, 0, 0}, // no divisor: 0, never a trap
+        {INT_MAX, INT_MAX, 1, INT_MAX}, {INT_MIN, INT_MAX, 1, INT_MIN}, {INT_MIN, -1, 1, INT_MAX},
         {INT_MIN, INT_MIN, INT_MIN, INT_MIN},
         {INT_MAX, 1920, 50800, 81164736}, // 64-bit intermediate
     };
