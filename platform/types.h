@@ -82,6 +82,9 @@ constexpr WPARAM MAKEWPARAM(WORD lo, WORD hi) { return WPARAM(lo) | (WPARAM(hi) 
 // A window handle: the layer's own record of one window (see wnd.h).
 struct HWND__;
 using HWND = HWND__ *;
+// A menu handle (see menu.h); a child window's creation parameters carry its id in one.
+struct HMENU__;
+using HMENU = HMENU__ *;
 using HINSTANCE = void *;
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 

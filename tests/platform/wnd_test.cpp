@@ -1,0 +1,185 @@
+#include "platform/wnd.h"
+#include "platform/wndclass.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+class CProbeWnd : public CWnd
+{
+public:
+    std::vector<UINT> messages;
+    std::vector<CPoint> moves;
+    std::vector<UINT> moveFlags;
+    int paints = 0;
+    int commands = 0;
+    int changes = 0;
+    bool detachedAtPostNcDestroy = false;
+
+protected:
+    void OnMouseMove(UINT nFlags, CPoint point)
+    {
+        moves.push_back(point);
+        moveFlags.push_back(nFlags);
+    }
+    void OnPaint() { ++paints; }
+    void OnDestroy()
+    {
+        messages.push_back(WM_DESTROY);
+        Default();
+    }
+    void OnCommand42() { ++commands; }
+    void OnChange7() { ++changes; }
+    void PostNcDestroy() override { detachedAtPostNcDestroy = m_hWnd == nullptr; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CProbeWnd, CWnd)
+ON_WM_MOUSEMOVE()
+ON_WM_PAINT()
+ON_WM_DESTROY()
+ON_COMMAND(42, OnCommand42)
+ON_EN_CHANGE(7, OnChange7)
+END_MESSAGE_MAP()
+
+CRect rect(int x, int y, int cx, int cy)
+{
+    return CRect(x, y, x + cx, y + cy);
+}
+
+TEST(Window, QtEventsReachTheMessageMap)
+{
+    CProbeWnd wnd;
+    ASSERT_TRUE(
+        wnd.Create(nullptr, "Probe", WS_POPUP | WS_VISIBLE, rect(10, 10, 200, 100), nullptr, 0));
+    QWidget *w = wnd.GetWidget();
+    ASSERT_TRUE(w->isVisible());
+
+    QTest::mouseMove(w, QPoint(30, 40));
+    ASSERT_FALSE(wnd.moves.empty());
+    EXPECT_EQ(wnd.moves.back(), CPoint(30, 40));
+    EXPECT_EQ(wnd.moveFlags.back(), 0u);
+
+    const int before = wnd.paints;
+    w->repaint();
+    EXPECT_EQ(wnd.paints, before + 1);
+
+    wnd.SendMessage(WM_COMMAND, MAKEWPARAM(42, 0), 0);
+    wnd.SendMessage(WM_COMMAND, MAKEWPARAM(7, EN_CHANGE), 0);
+    wnd.SendMessage(WM_COMMAND, MAKEWPARAM(7, 0), 0); // other code: no handler
+    EXPECT_EQ(wnd.commands, 1);
+    EXPECT_EQ(wnd.changes, 1);
+    wnd.DestroyWindow();
+}
+
+TEST(Window, DestructionOrderAndDetachBeforePostNcDestroy)
+{
+    CProbeWnd parent;
+    ASSERT_TRUE(parent.Create(nullptr, "Parent", WS_POPUP, rect(0, 0, 100, 100), nullptr, 0));
+    CProbeWnd child;
+    ASSERT_TRUE(child.Create(nullptr, nullptr, WS_CHILD, rect(1, 2, 30, 40), &parent, 5));
+    CProbeWnd owned;
+    ASSERT_TRUE(owned.Create(nullptr, "Owned", WS_POPUP, rect(0, 0, 10, 10), &parent, 0));
+    EXPECT_EQ(owned.GetOwner(), &parent);
+    EXPECT_EQ(owned.GetParent(), &parent);
+    EXPECT_EQ(child.GetParent(), &parent);
+    EXPECT_EQ(parent.GetDlgItem(5), &child);
+
+    HWND childHandle = child.m_hWnd;
+    EXPECT_TRUE(parent.DestroyWindow());
+    for (CProbeWnd *w : {&parent, &child, &owned}) {
+        EXPECT_EQ(w->m_hWnd, nullptr);
+        EXPECT_TRUE(w->detachedAtPostNcDestroy);
+        EXPECT_EQ(w->messages, std::vector<UINT> {WM_DESTROY});
+    }
+    EXPECT_FALSE(IsWindow(childHandle));
+    EXPECT_FALSE(parent.DestroyWindow());
+}
+
+TEST(Window, PlainChildGetsOneTemporaryObjectOwnedByTheWindow)
+{
+    CWnd parent;
+    ASSERT_TRUE(parent.Create(nullptr, "Parent", WS_POPUP, rect(0, 0, 100, 100), nullptr, 0));
+    CREATESTRUCT cs;
+    cs.style = LONG(WS_CHILD | WS_VISIBLE);
+    cs.hwndParent = parent.m_hWnd;
+    cs.hMenu = reinterpret_cast<HMENU>(std::uintptr_t(1000));
+    cs.cx = 50;
+    cs.cy = 15;
+    HWND edit = AfxCreateWindow(cs, nullptr, new QLineEdit);
+    ASSERT_NE(edit, nullptr);
+
+    CWnd *item = parent.GetDlgItem(1000);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item, parent.GetDlgItem(1000));
+    EXPECT_EQ(item->m_hWnd, edit);
+    EXPECT_EQ(item->GetDlgCtrlID(), 1000);
+    EXPECT_EQ(parent.GetDlgItem(1001), nullptr);
+
+    item->SetWindowText("0.05");
+    EXPECT_EQ(qobject_cast<QLineEdit *>(item->GetWidget())->text(), QStringLiteral("0.05"));
+    char small[3];
+    EXPECT_EQ(item->GetWindowText(small, sizeof small), 2);
+    EXPECT_STREQ(small, "0.");
+
+    RECT rc;
+    item->GetClientRect(&rc);
+    EXPECT_EQ(rc, CRect(0, 0, 50, 15));
+    parent.DestroyWindow();
+}
+
+TEST(Window, VisibilityAndEnablingReportThePreviousState)
+{
+    CWnd wnd;
+    ASSERT_TRUE(wnd.Create(nullptr, "W", WS_POPUP, rect(0, 0, 100, 100), nullptr, 0));
+    EXPECT_FALSE(wnd.IsWindowVisible());
+    EXPECT_FALSE(wnd.ShowWindow(SW_SHOW));
+    EXPECT_TRUE(wnd.IsWindowVisible());
+    EXPECT_TRUE(wnd.ShowWindow(SW_HIDE));
+    EXPECT_FALSE(wnd.IsWindowVisible());
+
+    EXPECT_FALSE(wnd.EnableWindow(FALSE));
+    EXPECT_FALSE(wnd.GetWidget()->isEnabled());
+    EXPECT_TRUE(wnd.EnableWindow(TRUE));
+    EXPECT_TRUE(wnd.GetWidget()->isEnabled());
+}
+
+// Default processing goes to the superclass procedure when one is set.
+int g_superCalls = 0;
+LRESULT countingSuper(HWND h, UINT m, WPARAM w, LPARAM l)
+{
+    ++g_superCalls;
+    return DefWindowProc(h, m, w, l);
+}
+
+TEST(Window, DefaultGoesToTheSuperclassProcedureAndCloseDestroys)
+{
+    CWnd wnd;
+    ASSERT_TRUE(wnd.Create(nullptr, "W", WS_POPUP | WS_VISIBLE, rect(0, 0, 50, 50), nullptr, 0));
+    wnd.m_pfnSuper = &countingSuper;
+    g_superCalls = 0;
+    wnd.SendMessage(WM_MOUSEMOVE);
+    EXPECT_EQ(g_superCalls, 1);
+
+    HWND h = wnd.m_hWnd;
+    wnd.GetWidget()->close(); // the close box: WM_CLOSE, whose default destroys the window
+    EXPECT_FALSE(IsWindow(h));
+    EXPECT_EQ(wnd.m_hWnd, nullptr);
+}
+
+TEST(Window, ObjectDeletedWithItsWindowAliveDestroysTheWindow)
+{
+    HWND h;
+    {
+        CWnd wnd;
+        ASSERT_TRUE(wnd.Create(nullptr, "W", WS_POPUP, rect(0, 0, 50, 50), nullptr, 0));
+        h = wnd.m_hWnd;
+    }
+    EXPECT_FALSE(IsWindow(h));
+}
+
+} // namespace
