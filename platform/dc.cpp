@@ -364,7 +364,7 @@ BOOL CDC::TextOut(int x, int y, const char *text, int length)
     // because its y axis points down.
     QTransform turn;
     turn.translate(origin.x(), origin.y());
-    turn.rotate(-m_font->logFont().lfEscapement / 10.0);
+    turn.rotate(-double(m_font->logFont().lfEscapement) / 10.0);
     if (!turn.mapRect(cell).intersects(deviceLimits()))
         return TRUE;
     m_painter->save();

@@ -16,6 +16,11 @@
 // A new surface is in MM_TEXT, has a black pen one pixel wide, the default font, a white
 // brush for the inside of ellipses and rectangles, black text on an opaque white
 // background, and no clip.
+//
+// The surface sets the painter's pen, brush and font for each primitive and owns its clip
+// (SelectClipRgn(nullptr) switches the painter's clipping off); it leaves the painter's world
+// transform and render hints as the caller set them. Geometry far outside the device is cut
+// off before it reaches the painter, so any int coordinate and any pen width is safe.
 
 #include "platform/mapping.h"
 #include "platform/types.h"

@@ -13,6 +13,7 @@
 
 #include "platform/types.h"
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,9 @@ struct DrawOp
     RecordedPen pen;
     RecordedFont font;
 };
+
+// One line per operation, for test failure messages.
+std::ostream &operator<<(std::ostream &out, const DrawOp &op);
 
 class DrawRecorder
 {

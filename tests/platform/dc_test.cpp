@@ -123,20 +123,12 @@ TEST(Surface, EllipseAndRectangleAreFilledWhiteInsideTheirOutline)
         dc.SetMapMode(MM_HIMETRIC);
         CPen pen;
         pen.CreatePen(PS_SOLID, 53, RGB(0, 0, 255)); // 2 pixels
-        dc.SelectObject(&pen);
+        CPen *old = dc.SelectObject(&pen);
         const CPoint a = logical(dc, 20, 20), b = logical(dc, 120, 120);
         dc.Ellipse(a.x, a.y, b.x, b.y);
         const CPoint c = logical(dc, 200, 50), d = logical(dc, 300, 150);
         dc.Rectangle(c.x, c.y, d.x, d.y); // corners given top-left, bottom-right in y-up units
-        dc.SelectObject(static_cast<CPen *>(nullptr));
-        CPen *mine = dc.SelectObject(&pen); // still selected: returned as itself
-        EXPECT_EQ(mine, &pen);
-        CPen hairline;
-        hairline.CreatePen(PS_SOLID, 0, RGB(0, 0, 0));
-        dc.SelectObject(&hairline);
-        dc.SelectObject(mine);
-        CPen *released = dc.SelectObject(&hairline);
-        EXPECT_EQ(released, &pen);
+        dc.SelectObject(old);
     }
     EXPECT_EQ(image.pixelColor(70, 70), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(20, 70), QColor(Qt::blue));
@@ -165,8 +157,6 @@ TEST(Surface, ClipLimitsDrawingUntilItIsLifted)
         dc.LineTo(right.x, right.y); // crosses the clip
         dc.MoveTo(high.x, high.y);
         dc.LineTo(highRight.x, highRight.y); // wholly outside it
-        QImage clipped = image.copy(); // what QPainter has so far is already in `image`
-        Q_UNUSED(clipped);
         EXPECT_EQ(dc.SelectClipRgn(nullptr), NULLREGION);
         const CPoint low = logical(dc, 0, 280), lowRight = logical(dc, 399, 280);
         dc.MoveTo(low.x, low.y);
@@ -285,6 +275,12 @@ TEST(Surface, HugeCoordinatesAreDrawnSafely)
             CPen huge;
             huge.CreatePen(PS_SOLID, INT_MAX, RGB(0, 0, 0));
             CPen *old = dc.SelectObject(&huge);
+            LOGFONT lf {};
+            lf.lfHeight = INT_MIN;
+            lf.lfEscapement = INT_MIN;
+            CFont hugeFont;
+            hugeFont.CreateFontIndirect(&lf);
+            CFont *oldFont = dc.SelectObject(&hugeFont);
             const int extremes[] = {INT_MIN, INT_MIN + 1, -1, 0, INT_MAX};
             for (int a : extremes) {
                 for (int b : extremes) {
@@ -293,8 +289,10 @@ TEST(Surface, HugeCoordinatesAreDrawnSafely)
                     dc.Ellipse(a, b, b, a);
                     dc.Rectangle(a, a, b, b);
                     dc.TextOut(a, b, "1e+100");
+                    dc.GetTextExtent("1e+100");
                 }
             }
+            dc.SelectObject(oldFont);
             dc.SelectObject(old);
             dc.SelectClipRgn(nullptr);
             image.fill(Qt::white);

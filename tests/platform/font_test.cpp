@@ -77,6 +77,20 @@ TEST(Font, MetricsAndExtentsAreInLogicalUnits)
     EXPECT_EQ(dc.GetTextExtent("1.0", 0), CSize(0, tm.tmHeight));
 }
 
+TEST(Font, APositiveHeightIsTheCellHeight)
+{
+    CFont font;
+    const LOGFONT lf = logFont("Times New Roman", 540);
+    font.CreateFontIndirect(&lf);
+    CDC dc(nullptr, kSurface);
+    dc.SetMapMode(MM_HIMETRIC);
+    dc.SelectObject(&font);
+    TEXTMETRIC tm {};
+    dc.GetTextMetrics(&tm);
+    EXPECT_NEAR(tm.tmHeight, 540, 25); // within a pixel
+    EXPECT_GT(tm.tmInternalLeading, 0);
+}
+
 TEST(Font, FacesAreRequestedByNameAndSubstituted)
 {
     for (const char *face : {"Times New Roman", "Arial", "MS Sans Serif"}) {
