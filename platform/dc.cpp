@@ -29,7 +29,8 @@ constexpr double kShapeLimit = double(1 << 22);
 constexpr int kMaxPenPixels = 1 << 15;
 constexpr int kMaxFontPixels = 1 << 12;
 
-int clampToInt(double value)
+// value rounded to the nearest int, at least 1 and at most INT_MAX (NaN gives 1).
+int roundToPositiveInt(double value)
 {
     if (!(value > 1.0))
         return 1;
@@ -43,7 +44,7 @@ LONG hundredthsOfMm(int pixels, double dpi)
 {
     if (!(dpi > 0.0))
         dpi = 96.0;
-    return clampToInt(pixels * 2540.0 / dpi);
+    return roundToPositiveInt(pixels * 2540.0 / dpi);
 }
 
 // Cuts the segment a-b to the rectangle (Liang-Barsky); false when nothing is left.
@@ -126,9 +127,9 @@ DeviceExtents CDC::ScreenExtents(const QScreen *screen)
     const QSize pixels = screen->size();
     const QSizeF mm = screen->physicalSize();
     DeviceExtents extents {CSize(std::max(1, pixels.width()), std::max(1, pixels.height())), {}};
-    extents.hundredthsOfMm.cx
-        = mm.width() > 0.0 ? clampToInt(mm.width() * 100.0) : hundredthsOfMm(pixels.width(), 96.0);
-    extents.hundredthsOfMm.cy = mm.height() > 0.0 ? clampToInt(mm.height() * 100.0)
+    extents.hundredthsOfMm.cx = mm.width() > 0.0 ? roundToPositiveInt(mm.width() * 100.0)
+                                                 : hundredthsOfMm(pixels.width(), 96.0);
+    extents.hundredthsOfMm.cy = mm.height() > 0.0 ? roundToPositiveInt(mm.height() * 100.0)
                                                   : hundredthsOfMm(pixels.height(), 96.0);
     return extents;
 }
@@ -231,8 +232,8 @@ void CDC::resolveFont()
             const QFontMetrics metrics(font, m_painter ? m_painter->device() : nullptr);
             const int cell = metrics.ascent() + metrics.descent();
             if (cell > 0)
-                font.setPixelSize(
-                    std::clamp(clampToInt(double(pixels) * pixels / cell), 1, kMaxFontPixels));
+                font.setPixelSize(std::clamp(
+                    roundToPositiveInt(double(pixels) * pixels / cell), 1, kMaxFontPixels));
         }
     }
     m_qtFont = font;

@@ -30,7 +30,6 @@
 #include <memory>
 #include <optional>
 
-class CBitmap;
 class CFont;
 class CGdiObject;
 class CPen;
