@@ -1,0 +1,25 @@
+#pragma once
+// Draws a grid cell (text, the bitmap the grid's hook supplies, the grid lines in the grid's
+// colour) and creates its in-place editor.
+
+#include <QStyledItemDelegate>
+
+class CGWGrid;
+class CGWGridView;
+
+class CGWCellDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    CGWCellDelegate(CGWGrid *pGrid, CGWGridView *pView);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+        const QModelIndex &index) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+        const QModelIndex &index) const override;
+
+private:
+    CGWGrid *m_pGrid;
+    CGWGridView *m_pView;
+};

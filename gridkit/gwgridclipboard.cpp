@@ -1,0 +1,165 @@
+// The grid's clipboard and Edit commands.
+
+#include "gridkit/gwgrid.h"
+
+#include "gridkit/gwcliptext.h"
+#include "gridkit/gwdatasource.h"
+#include "gridkit/gwgridcellobject.h"
+#include "gridkit/gwgridview.h"
+#include "gridkit/gwmsgbox.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <algorithm>
+
+namespace {
+
+// Qt's clipboard exists once the application does; its writes and reads report no failure.
+QClipboard *OpenClipboard()
+{
+    QClipboard *clipboard = QGuiApplication::instance() ? QGuiApplication::clipboard() : nullptr;
+    if (!clipboard)
+        GWShowError(QStringLiteral("Cannot open the Clipboard"));
+    return clipboard;
+}
+
+int RangeRows(const RECT &rc)
+{
+    return int(rc.bottom - rc.top + 1);
+}
+int RangeCols(const RECT &rc)
+{
+    return int(rc.right - rc.left + 1);
+}
+
+} // namespace
+
+void CGWGrid::EditCopy()
+{
+    RECT range;
+    if (!GetFirstSelectedRange(range)) {
+        int row = 0;
+        int col = 0;
+        if (!GetCurrentCell(row, col))
+            return;
+        range = RECT {col, row, col, row};
+    }
+    QClipboard *clipboard = OpenClipboard();
+    if (!clipboard || !m_pDataSource)
+        return;
+    clipboard->setText(GWJoinClipRows(RangeRows(range), RangeCols(range), [&](int row, int col) {
+        return m_pDataSource->GetCellText(int(range.top) + row, int(range.left) + col);
+    }));
+}
+
+void CGWGrid::EditCut()
+{
+    RECT range;
+    if (!GetFirstSelectedRange(range)) {
+        int row = 0;
+        int col = 0;
+        if (!GetCurrentCell(row, col))
+            return;
+        range = RECT {col, row, col, row};
+    }
+    // Nothing is cleared unless the clipboard could take the cells.
+    if (!OpenClipboard())
+        return;
+    EditCopy();
+    ClearRange(range);
+}
+
+void CGWGrid::EditClear()
+{
+    if (!m_pView)
+        return;
+    const QItemSelection selection = m_pView->selectionModel()->selection();
+    if (selection.isEmpty()) {
+        int row = 0;
+        int col = 0;
+        if (GetCurrentCell(row, col))
+            ClearRange(RECT {col, row, col, row});
+        return;
+    }
+    for (const QItemSelectionRange &r : selection) {
+        ClearRange(RECT {LONG(r.left() + GetFixedCols()), LONG(r.top() + GetFixedRows()),
+            LONG(r.right() + GetFixedCols()), LONG(r.bottom() + GetFixedRows())});
+    }
+}
+
+void CGWGrid::ClearRange(const RECT &rcRange)
+{
+    if (!m_pDataSource)
+        return;
+    for (int row = int(rcRange.top); row <= int(rcRange.bottom); ++row) {
+        for (int col = int(rcRange.left); col <= int(rcRange.right); ++col) {
+            if (IsValidCell(row, col) && !IsCellReadOnly(row, col))
+                m_pDataSource->SetCellValue(row, col, CGWCellValue());
+        }
+    }
+    if (m_pView)
+        m_pView->viewport()->update();
+}
+
+void CGWGrid::EditPaste()
+{
+    int row = 0;
+    int col = 0;
+    if (!m_pDataSource || !GetCurrentCell(row, col))
+        return;
+    QClipboard *clipboard = OpenClipboard();
+    if (!clipboard)
+        return;
+    PasteText(clipboard->text());
+}
+
+void CGWGrid::PasteText(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    const CGWClipText clip(text);
+    int nRows = clip.RowCount();
+    int nCols = clip.ColCount();
+    int top = 0;
+    int left = 0;
+    GetCurrentCell(top, left);
+
+    RECT range;
+    if (GetFirstSelectedRange(range)) {
+        top = int(range.top);
+        left = int(range.left);
+        if (RangeRows(range) < nRows || RangeCols(range) < nCols) {
+            switch (GWAskYesNoCancel(QStringLiteral(
+                "The dimensions of the data on the clipboard is larger than the selected region. "
+                "Truncate clipboard data?"))) {
+            case IDYES:
+                nRows = std::min(nRows, RangeRows(range));
+                nCols = std::min(nCols, RangeCols(range));
+                break;
+            case IDNO:
+                break;
+            default:
+                return;
+            }
+        }
+    }
+
+    // Nothing is written beyond the grid's last row or column, and rows of the text past the
+    // last row are never even split.
+    nRows = std::min(nRows, GetNumberRows() - top);
+    nCols = std::min(nCols, GetNumberCols() - left);
+    clip.ForEachRow(nRows, [&](int textRow, const QList<QStringView> &cells) {
+        const int row = top + textRow;
+        for (int textCol = 0; textCol < nCols; ++textCol) {
+            const int col = left + textCol;
+            if (IsCellReadOnly(row, col))
+                continue;
+            const QString cellText
+                = textCol < cells.size() ? cells.at(textCol).toString() : QString();
+            m_pDataSource->SetCellValue(
+                row, col, GetCellObject(row, col)->ValueFromInput(cellText));
+        }
+    });
+    if (m_pView)
+        m_pView->viewport()->update();
+}
