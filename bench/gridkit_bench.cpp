@@ -19,6 +19,7 @@ static void BM_PasteHundredRowsThreeColumns(benchmark::State &state)
     grid.SetNumberCols(5);
     grid.RegisterCellClass(RUNTIME_CLASS(CGWFloatCell));
     grid.CreateGridWidget(&host);
+    grid.OnCreateGrid();
     grid.SetRowsCellType(1, 100, "CGWFloatCell", 0);
     grid.SetRangeFormat(1, 0, 100, 3, "0.00000", 0);
 

@@ -4,6 +4,7 @@
 #include "gridkit/gwgridmodel.h"
 #include "gridkit/gwgridview.h"
 #include "gridkit/gwqtconvert.h"
+#include "platform/bitmap.h"
 
 #include <QPainter>
 
@@ -22,7 +23,16 @@ void CGWCellDelegate::paint(
     const int row = model->GridRow(index);
     const int col = model->GridCol(index);
     const RECT rcCell = GWRect(option.rect);
-    m_pGrid->GetCellBitmap(row, col, m_pGrid->GetCellObject(row, col), &rcCell);
+    if (const CBitmap *bitmap
+        = m_pGrid->GetCellBitmap(row, col, m_pGrid->GetCellObject(row, col), &rcCell)) {
+        const QImage &image = bitmap->image();
+        QRect target(QPoint(0, 0), image.size());
+        target.moveCenter(option.rect.center());
+        painter->save();
+        painter->setClipRect(option.rect);
+        painter->drawImage(target.topLeft(), image);
+        painter->restore();
+    }
 
     // The view's own grid is off: each cell draws its right and bottom line.
     painter->save();

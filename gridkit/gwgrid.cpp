@@ -6,6 +6,7 @@
 #include "gridkit/gwgridview.h"
 #include "gridkit/gwqtconvert.h"
 #include "platform/cmdtarget.h"
+#include "platform/wnd.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -97,7 +98,6 @@ QWidget *CGWGrid::CreateGridWidget(QWidget *parent)
     m_pWidget = CreateGridWidgets(parent);
     ApplyAppearance();
     ApplyLayout();
-    OnCreateGrid();
     return m_pWidget;
 }
 
@@ -602,8 +602,14 @@ void CGWGrid::EndEditing()
 
 void CGWGrid::RunMenuCommand(UINT nID)
 {
-    if (m_pMenuTarget)
-        m_pMenuTarget->OnCmdMsg(nID, CN_COMMAND, nullptr);
+    CCmdTarget *target = m_pMenuTarget ? m_pMenuTarget : DefaultMenuCommandTarget();
+    if (!target)
+        return;
+    if (auto *wnd = dynamic_cast<CWnd *>(target); wnd && IsWindow(wnd->m_hWnd)) {
+        wnd->SendMessage(WM_COMMAND, MAKEWPARAM(WORD(nID), 0), 0);
+        return;
+    }
+    target->OnCmdMsg(nID, CN_COMMAND, nullptr);
 }
 
 // --- Hooks: the kit's own handling

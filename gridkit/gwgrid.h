@@ -22,12 +22,6 @@ class CGWGridModel;
 class CGWGridView;
 class QWidget;
 
-// Key flags of a click report: the modifier keys and the buttons still held.
-constexpr UINT GW_MK_LBUTTON = 0x0001;
-constexpr UINT GW_MK_RBUTTON = 0x0002;
-constexpr UINT GW_MK_SHIFT = 0x0004;
-constexpr UINT GW_MK_CONTROL = 0x0008;
-
 // Kinds of a click report.
 constexpr int GW_CLICK_LEFT = 1;
 constexpr int GW_CLICK_RIGHT = 2;
@@ -49,8 +43,8 @@ public:
     // source when it has none and makes the default cell class every sheet's cell type.
     virtual void OnCreateGrid();
 
-    // Builds the grid's widgets as children of parent, then runs OnCreateGrid. Returns the
-    // outermost widget.
+    // Builds the grid's widgets as children of parent and returns the outermost one. The
+    // creator runs OnCreateGrid once the widgets are in place.
     QWidget *CreateGridWidget(QWidget *parent);
     QWidget *GetGridWidget() const;
     CGWGridView *GetGridView() const;
@@ -161,7 +155,8 @@ public:
     void EditPaste();
     void EditClear();
     // The target of the right-button menu's commands (ID_EDIT_CUT, ID_EDIT_COPY,
-    // ID_EDIT_PASTE, ID_EDIT_CLEAR); a grid control makes its parent window the default.
+    // ID_EDIT_PASTE, ID_EDIT_CLEAR); while none is set, DefaultMenuCommandTarget's (a grid
+    // control's parent window). A window gets them as WM_COMMAND.
     void SetMenuCommandTarget(CCmdTarget *pTarget) { m_pMenuTarget = pTarget; }
     CCmdTarget *GetMenuCommandTarget() const { return m_pMenuTarget; }
 
@@ -173,7 +168,8 @@ public:
     // The current cell moved; called after OnSelChange.
     virtual void OnCurrentCellChanged(int nRow, int nCol);
     virtual void OnSheetActivated(int nSheet);
-    // A button was released over a cell: kind GW_CLICK_LEFT or GW_CLICK_RIGHT, GW_MK_ flags.
+    // A button was released over a cell: kind GW_CLICK_LEFT or GW_CLICK_RIGHT; the key flags
+    // (MK_ of platform/wnd.h) name the modifier keys and the buttons still held.
     virtual void OnCellClicked(
         int nKind, UINT nKeyFlags, int nRow, int nCol, CGWGridCellObject *pCell);
     // Before and after an in-place editor shows; wParam is the edit trigger
@@ -198,6 +194,7 @@ protected:
     virtual QWidget *CreateGridWidgets(QWidget *parent);
     // The sheet names changed (a tabbed grid shows them).
     virtual void OnSheetNamesChanged() { }
+    virtual CCmdTarget *DefaultMenuCommandTarget() const { return nullptr; }
     CGWGridSettings m_settings;
 
 private:

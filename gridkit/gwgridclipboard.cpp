@@ -6,7 +6,7 @@
 #include "gridkit/gwdatasource.h"
 #include "gridkit/gwgridcellobject.h"
 #include "gridkit/gwgridview.h"
-#include "gridkit/gwmsgbox.h"
+#include "platform/msgbox.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -19,7 +19,7 @@ QClipboard *OpenClipboard()
 {
     QClipboard *clipboard = QGuiApplication::instance() ? QGuiApplication::clipboard() : nullptr;
     if (!clipboard)
-        GWShowError(QStringLiteral("Cannot open the Clipboard"));
+        AfxMessageBox("Cannot open the Clipboard", MB_OK | MB_ICONEXCLAMATION);
     return clipboard;
 }
 
@@ -129,9 +129,9 @@ void CGWGrid::PasteText(const QString &text)
         top = int(range.top);
         left = int(range.left);
         if (RangeRows(range) < nRows || RangeCols(range) < nCols) {
-            switch (GWAskYesNoCancel(QStringLiteral(
-                "The dimensions of the data on the clipboard is larger than the selected region. "
-                "Truncate clipboard data?"))) {
+            switch (AfxMessageBox("The dimensions of the data on the clipboard is larger than "
+                                  "the selected region. Truncate clipboard data?",
+                MB_YESNOCANCEL | MB_ICONQUESTION)) {
             case IDYES:
                 nRows = std::min(nRows, RangeRows(range));
                 nCols = std::min(nCols, RangeCols(range));

@@ -4,29 +4,12 @@
 #include "gridkit/gwgrid.h"
 #include "gridkit/gwgridmodel.h"
 #include "platform/commandids.h"
+#include "platform/wndwidget.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-
-namespace {
-
-UINT KeyFlags(const QMouseEvent *e)
-{
-    UINT flags = 0;
-    if (e->buttons() & Qt::LeftButton)
-        flags |= GW_MK_LBUTTON;
-    if (e->buttons() & Qt::RightButton)
-        flags |= GW_MK_RBUTTON;
-    if (e->modifiers() & Qt::ShiftModifier)
-        flags |= GW_MK_SHIFT;
-    if (e->modifiers() & Qt::ControlModifier)
-        flags |= GW_MK_CONTROL;
-    return flags;
-}
-
-} // namespace
 
 CGWGridView::CGWGridView(CGWGrid *pGrid, QWidget *parent)
     : QTableView(parent)
@@ -190,7 +173,8 @@ void CGWGridView::ReportClick(int nKind, QMouseEvent *e)
         return;
     const int row = m_pModel->GridRow(index);
     const int col = m_pModel->GridCol(index);
-    m_pGrid->OnCellClicked(nKind, KeyFlags(e), row, col, m_pGrid->GetCellObject(row, col));
+    m_pGrid->OnCellClicked(nKind, AfxMouseKeyFlags(e->buttons(), e->modifiers()), row, col,
+        m_pGrid->GetCellObject(row, col));
 }
 
 void CGWGridView::ShowRightButtonMenu(const QPoint &globalPos)

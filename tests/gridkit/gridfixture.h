@@ -7,7 +7,8 @@
 #include "gridkit/gwfloatcell.h"
 #include "gridkit/gwgrid.h"
 #include "gridkit/gwgridview.h"
-#include "gridkit/gwmsgbox.h"
+#include "platform/bitmap.h"
+#include "platform/msgbox.h"
 
 #include <QTest>
 #include <QWidget>
@@ -20,6 +21,7 @@ class RecordingGrid : public CGWGrid
 public:
     std::vector<std::string> log;
     BOOL validateAnswer = TRUE;
+    CBitmap *symbol = nullptr; // drawn in cell (1, 3)
 
     void OnSelChange(int *pRow, int *pCol, const RECT &rc, int nRange) override
     {
@@ -44,6 +46,11 @@ public:
     {
         Log("validate %d,%d '%s'", nRow, nCol, lpszValue);
         return validateAnswer;
+    }
+
+    CBitmap *GetCellBitmap(int nRow, int nCol, CGWGridCellObject *, const RECT *) override
+    {
+        return nRow == 1 && nCol == 3 ? symbol : nullptr;
     }
 
 private:
@@ -71,6 +78,7 @@ protected:
         for (int col = 0; col < 4; ++col)
             grid.SetColWidth(col, 80.0f, TRUE, 0, -1);
         grid.CreateGridWidget(&host);
+        grid.OnCreateGrid();
         grid.SetRowsCellType(0, 0, "CGWGridCellObject", 0);
         grid.SetRowsCellType(1, 5, "CGWFloatCell", 0);
         grid.SetRowsReadOnly(0, 0, TRUE, -1);
@@ -82,13 +90,13 @@ protected:
         host.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&host));
         View()->setFocus();
-        GWSetMessageBoxAnswerer([this](const QString &text) {
-            questions << text;
+        AfxSetMessageBoxHandler([this](const std::string &text, UINT) {
+            questions << QString::fromStdString(text);
             return answer;
         });
         grid.log.clear();
     }
-    void TearDown() override { GWSetMessageBoxAnswerer({}); }
+    void TearDown() override { AfxSetMessageBoxHandler({}); }
 
     CGWGridView *View() { return grid.GetGridView(); }
     CGWDataSource *Data() { return grid.GetDataSource(); }

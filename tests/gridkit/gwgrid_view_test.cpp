@@ -66,6 +66,19 @@ TEST_F(GridTest, AppearanceFollowsTheProperties)
     EXPECT_EQ(QFrame::Box, View()->frameShape());
 }
 
+TEST_F(GridTest, BitmapFromTheHookIsDrawnInItsCell)
+{
+    CBitmap symbol;
+    ASSERT_TRUE(symbol.LoadBitmap(900)); // 6 x 6 red
+    grid.symbol = &symbol;
+    const QImage image = View()->viewport()->grab().toImage();
+    const QPoint withBitmap = CellCenter(1, 3);
+    EXPECT_EQ(QColor(Qt::red), image.pixelColor(withBitmap));
+    EXPECT_EQ(QColor(Qt::red), image.pixelColor(withBitmap + QPoint(2, 2)));
+    EXPECT_EQ(QColor(Qt::white), image.pixelColor(withBitmap + QPoint(10, 0)));
+    EXPECT_EQ(QColor(Qt::white), image.pixelColor(CellCenter(1, 2)));
+}
+
 // A dialog's default and cancel buttons never see Enter or Esc typed into the grid.
 TEST(GridInDialog, TakesEnterAndEscape)
 {
@@ -74,6 +87,7 @@ TEST(GridInDialog, TakesEnterAndEscape)
     grid.SetFixedRows(0);
     grid.SetFixedCols(0);
     QWidget *view = grid.CreateGridWidget(&dialog);
+    grid.OnCreateGrid();
     auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
     ok->setDefault(true);
     ok->move(0, 200);
