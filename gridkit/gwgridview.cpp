@@ -24,6 +24,8 @@ CGWGridView::CGWGridView(CGWGrid *pGrid, QWidget *parent)
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
     setTabKeyNavigation(true);
     setWordWrap(false);
+    // Column widths are the grid's to set, down to a narrow symbol column.
+    horizontalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setSectionsClickable(false);
     verticalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);

@@ -49,7 +49,7 @@ TEST_F(GridTest, DragExtendsTheSelectionCellByCell)
         << "a move within the same cell reports nothing";
 }
 
-TEST_F(GridTest, KeysThatMoveOrExtendReportTypingDoesNot)
+TEST_F(GridTest, KeysThatMoveOrExtendTheSelectionReportIt)
 {
     Click(1, 1);
     grid.log.clear();

@@ -56,6 +56,7 @@ public:
         SetNumberCols(5, FALSE, -1);
         SetNumberRows(101, FALSE, -1);
         SetColWidth(0, 200.0f, TRUE, 0, -1);
+        SetColWidth(4, 20.0f, TRUE, 0, -1);
         SetMenuCommandTarget(this);
         SaveSettings();
     }
@@ -150,6 +151,7 @@ TEST_F(GridCtrlTest, ConfiguredTabGridIsBuiltBeforeItsCreationSetupAndDeletesIts
     EXPECT_EQ(101, view->model()->rowCount());
     EXPECT_EQ(5, view->model()->columnCount());
     EXPECT_EQ(200, view->columnWidth(0));
+    EXPECT_EQ(20, view->columnWidth(4));
     EXPECT_TRUE(view->horizontalHeader()->isHidden());
     EXPECT_EQ(QFrame::NoFrame, view->frameShape());
     EXPECT_EQ(
