@@ -1,14 +1,66 @@
 #pragma once
-// The plot view. For now it holds the numeric helpers of the paint, which read no member of
-// the view; the window, its paint and its drawing routines join this class.
+// The plot view: fractional conversion against time for the current parameter line and up
+// to three previous ones, with both axes, the parameter table and the measured points. The
+// paint (OnDraw) serves the screen, the printed page and the preview alike.
 
+#include "platform/font.h"
+#include "platform/wnd.h"
 #include "plot/AxisRange.h"
 
-class CVelkonarView
+class CDC;
+class CPen;
+
+class CVelkonarView : public CWnd
 {
+protected:
+    CVelkonarView();
+    DECLARE_DYNCREATE(CVelkonarView)
+
 public:
+    CFont m_fontLabel; // tick labels of both axes
+    CFont m_fontLabelRotated; // the conversion-axis title, reading top to bottom
+    CFont m_fontTitle; // the time-axis title
+    LOGFONT m_logFont; // the description the fonts are made from
+    CFont m_fontTable; // the parameter table
+    int m_nTickLength = 0; // logical units; set by every paint
+    int m_nUnitsPerPixel = 0; // logical units per device pixel; set by every paint
+
+    ~CVelkonarView() override;
+
+    void OnDraw(CDC *pDC);
+
+    // Drawing routines of the paint; each expects the layout the paint has set up.
+    void DrawParameterTable(CDC *pDC);
+    // Compensates k, settles the time scale in the store and draws the time axis.
+    void ScaleTimeAxis(CDC *pDC);
+    void DrawTimeAxis(AxisRange range, CDC *pDC);
+    // One line's curve in the selected pen, clipped to the plot frame; the clip stays.
+    void DrawConversionCurve(CDC *pDC, double N, double k, double Ca0);
+    void DrawPoints(CDC *pDC);
+
     // Number of decimals (0 to 9, or 8 when none fits) with which v is printed with "%.*f".
     static int GetDecimals(double v);
     // Widens {lo, hi} to a tick range whose step is a round number.
     static AxisRange NiceAxisRange(double lo, double hi);
+
+private:
+    struct PaintPens;
+    // What the conversion axis leaves for the placement of its title.
+    struct ConversionAxisMetrics
+    {
+        int halfLabelHeight;
+        int lastLabelWidth;
+    };
+
+    void LoadSymbolBitmaps();
+    void CreateFonts();
+    void SetUpMapping(CDC *pDC, CSize &windowExt, CSize &viewportExt);
+    RECT DrawingArea(CDC *pDC, CSize viewportExt);
+    void LayOutFrameAndTable(CDC *pDC, const RECT &area, CSize viewportExt);
+    void DrawPlotFrame(CDC *pDC);
+    void KeepParamBox();
+    ConversionAxisMetrics DrawConversionAxis(CDC *pDC);
+    void DrawConversionAxisTitle(CDC *pDC, const ConversionAxisMetrics &axis);
+    void DrawPreviousLines(CDC *pDC, PaintPens &pens);
+    void WriteStatusPanes();
 };

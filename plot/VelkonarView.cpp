@@ -1,0 +1,234 @@
+// The plot view: construction and the paint, one call per step.
+
+#include "plot/VelkonarView.h"
+
+#include "params/Conversions.h"
+#include "params/ParamBox.h"
+#include "params/PointSymbols.h"
+#include "params/SharedState.h"
+#include "platform/bitmap.h"
+#include "platform/dc.h"
+#include "platform/format.h"
+#include "platform/pen.h"
+#include "plot/LineColors.h"
+#include "plot/SaturatingInt.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr char kFontFace[] = "Times New Roman";
+constexpr LONG kLabelFontHeight = -540; // 5.4 mm
+constexpr LONG kTitleFontHeight = -630;
+constexpr LONG kTableFontHeight = -360;
+constexpr LONG kTopToBottom = -900; // a quarter turn clockwise
+
+constexpr int kUnitsPerPixelPrinting = 25;
+constexpr int kTickLengthDivisor = 150; // of the window extent's width
+constexpr int kConversionTicks = 10; // intervals from 0.0 to 1.0
+constexpr int kTextBufferSize = 100;
+constexpr char kConversionAxisTitle[] = "Fractional Converesion";
+
+} // namespace
+
+// The four pens of one paint: made at its start, released at its end.
+struct CVelkonarView::PaintPens
+{
+    explicit PaintPens(int width)
+    {
+        black.CreatePen(PS_SOLID, width, kCurveBlack);
+        blue.CreatePen(PS_SOLID, width, kCurveBlue);
+        green.CreatePen(PS_SOLID, width, kCurveGreen);
+        red.CreatePen(PS_SOLID, width, kCurveRed);
+    }
+    CPen black;
+    CPen blue;
+    CPen green;
+    CPen red;
+};
+
+IMPLEMENT_DYNCREATE(CVelkonarView, CWnd)
+
+CVelkonarView::CVelkonarView()
+{
+    LoadSymbolBitmaps();
+    CreateFonts();
+    g_bRepaintPending = 0;
+}
+
+CVelkonarView::~CVelkonarView()
+{
+    m_fontTable.DeleteObject();
+    m_fontTitle.DeleteObject();
+    m_fontLabelRotated.DeleteObject();
+    m_fontLabel.DeleteObject();
+}
+
+void CVelkonarView::LoadSymbolBitmaps()
+{
+    for (int i = 0; i < kSymbolCount; ++i)
+        g_bmpSymbols[i].LoadBitmap(SymbolBitmapId(i));
+}
+
+void CVelkonarView::CreateFonts()
+{
+    std::memset(&m_logFont, 0, sizeof m_logFont);
+    std::strcpy(m_logFont.lfFaceName, kFontFace);
+    m_logFont.lfHeight = kLabelFontHeight;
+    m_fontLabel.CreateFontIndirect(&m_logFont);
+    m_logFont.lfHeight = kTitleFontHeight;
+    m_fontTitle.CreateFontIndirect(&m_logFont);
+    m_logFont.lfHeight = kTableFontHeight;
+    m_fontTable.CreateFontIndirect(&m_logFont);
+
+    std::memset(&m_logFont, 0, sizeof m_logFont);
+    std::strcpy(m_logFont.lfFaceName, kFontFace);
+    m_logFont.lfHeight = kLabelFontHeight;
+    m_logFont.lfEscapement = kTopToBottom;
+    m_fontLabelRotated.CreateFontIndirect(&m_logFont);
+}
+
+void CVelkonarView::OnDraw(CDC *pDC)
+{
+    CSize windowExt;
+    CSize viewportExt;
+    SetUpMapping(pDC, windowExt, viewportExt);
+    pDC->SelectClipRgn(nullptr);
+    const RECT area = DrawingArea(pDC, viewportExt);
+    LayOutFrameAndTable(pDC, area, viewportExt);
+
+    PaintPens pens(2 * m_nUnitsPerPixel);
+    CPen *pOldPen = pDC->SelectObject(&pens.black);
+    DrawPlotFrame(pDC);
+    m_nTickLength = windowExt.cx / kTickLengthDivisor;
+
+    KeepParamBox();
+    const ConversionAxisMetrics axis = DrawConversionAxis(pDC);
+    DrawConversionAxisTitle(pDC, axis);
+    DrawParameterTable(pDC);
+    ScaleTimeAxis(pDC);
+    DrawPreviousLines(pDC, pens);
+
+    pDC->SelectClipRgn(nullptr);
+    DrawPoints(pDC);
+    pDC->SelectObject(&pens.red);
+    DrawConversionCurve(pDC, g_paramBox.m_N, g_paramBox.m_k, g_paramBox.m_Ca0);
+
+    WriteStatusPanes();
+    pDC->SelectObject(pOldPen);
+}
+
+// MM_HIMETRIC: 0.01 mm, y growing upward. The window extent is in logical units and the
+// viewport extent in device units (its height negative).
+void CVelkonarView::SetUpMapping(CDC *pDC, CSize &windowExt, CSize &viewportExt)
+{
+    pDC->SetMapMode(MM_HIMETRIC);
+    windowExt = pDC->GetWindowExt();
+    viewportExt = pDC->GetViewportExt();
+    m_nUnitsPerPixel = windowExt.cx / viewportExt.cx;
+}
+
+// In device units: the whole page when printing, else the client area.
+RECT CVelkonarView::DrawingArea(CDC *pDC, CSize viewportExt)
+{
+    RECT area {0, 0, 0, 0};
+    if (pDC->IsPrinting()) {
+        m_nUnitsPerPixel = kUnitsPerPixelPrinting;
+        area = RECT {0, 0, viewportExt.cx, -viewportExt.cy};
+    } else {
+        GetClientRect(&area);
+    }
+    return area;
+}
+
+// The margins come from the viewport extent (the whole display or page), not from the area,
+// so resizing the window changes the frame's size but not its margins.
+void CVelkonarView::LayOutFrameAndTable(CDC *pDC, const RECT &area, CSize viewportExt)
+{
+    RECT frame;
+    frame.bottom = area.bottom + viewportExt.cy / 12;
+    frame.top = area.top - viewportExt.cy / 8;
+    frame.left = area.left + viewportExt.cx / 15;
+    frame.right = area.right - viewportExt.cx / 20;
+    RECT band {frame.left, 0, frame.right, frame.top};
+
+    pDC->DPtoLP(&frame);
+    pDC->DPtoLP(&band);
+    g_rcPlot = frame;
+    g_rcTable = band;
+}
+
+void CVelkonarView::DrawPlotFrame(CDC *pDC)
+{
+    const RECT &rc = g_rcPlot;
+    pDC->MoveTo(rc.left, rc.bottom);
+    pDC->LineTo(rc.left, rc.top);
+    pDC->LineTo(rc.right, rc.top);
+    pDC->LineTo(rc.right, rc.bottom);
+    pDC->LineTo(rc.left, rc.bottom);
+}
+
+// Keeps the "Parameters" dialog: the view to repaint, its visibility and its grid's sheet.
+void CVelkonarView::KeepParamBox()
+{
+    g_paramBox.m_pView = this;
+    // STUB: creating the dialog at the first paint, applying g_bParamBoxVisible and naming
+    // the grid's sheet follow once the dialog class and the grid control are in place.
+}
+
+// Ticks and labels 0.0 to 1.0 on the frame's left edge. Each tick is placed from its index
+// directly, so the last lies on the frame's top; the label values are a running sum of
+// tenths, which "%.1f" still shows as exact tenths.
+CVelkonarView::ConversionAxisMetrics CVelkonarView::DrawConversionAxis(CDC *pDC)
+{
+    const RECT &rc = g_rcPlot;
+    const double yStep
+        = (CConversions::IntToDouble(rc.top) - CConversions::IntToDouble(rc.bottom)) / 10.0;
+
+    pDC->SelectObject(&m_fontLabel);
+    TEXTMETRIC tm {};
+    pDC->GetTextMetrics(&tm);
+    pDC->SetBkMode(TRANSPARENT);
+    const int halfH = (tm.tmHeight + tm.tmExternalLeading) / 2;
+
+    char text[kTextBufferSize];
+    int width = 0;
+    double v = 0.0;
+    for (int i = 0; i <= kConversionTicks; ++i) {
+        const int y = AddSaturated(
+            rc.bottom, CConversions::RoundDouble(CConversions::IntToDouble(i) * yStep));
+        pDC->MoveTo(rc.left, y);
+        pDC->LineTo(rc.left - m_nTickLength, y);
+        AfxFormat(text, sizeof text, "%.1f", v);
+        width = pDC->GetTextExtent(text).cx;
+        pDC->TextOut(rc.left - (3 * m_nTickLength) / 2 - width, y + halfH, text);
+        v += 0.1;
+    }
+    return ConversionAxisMetrics {halfH, width};
+}
+
+// The title reads top to bottom, with the tops of its characters toward the plot at x0, well
+// left of the widest label ("1.0"). It starts half its length above the frame's middle, so
+// that it stands centred on the middle of the conversion axis.
+void CVelkonarView::DrawConversionAxisTitle(CDC *pDC, const ConversionAxisMetrics &axis)
+{
+    const RECT &rc = g_rcPlot;
+    pDC->SelectObject(&m_fontLabelRotated);
+    const int length = pDC->GetTextExtent(kConversionAxisTitle).cx;
+    const int x0 = rc.left - 4 * m_nTickLength - axis.halfLabelHeight - axis.lastLabelWidth;
+    const int y0 = rc.bottom + (rc.top - rc.bottom) / 2 + length / 2;
+    pDC->TextOut(x0, y0, kConversionAxisTitle);
+}
+
+// Previous lines 1, 2, 3 in blue, green and black, each only while it is shown.
+void CVelkonarView::DrawPreviousLines(CDC *pDC, PaintPens &pens)
+{
+    CPen *linePens[3] = {&pens.blue, &pens.green, &pens.black};
+    for (int j = 0; j < 3; ++j) {
+        if (g_paramBox.m_prevShown[j] == 0)
+            continue;
+        pDC->SelectObject(linePens[j]);
+        DrawConversionCurve(
+            pDC, g_paramBox.m_prevN[j], g_paramBox.m_prevK[j], g_paramBox.m_prevCa0[j]);
+    }
+}
