@@ -140,11 +140,6 @@ void CGWGrid::ActivateSheet(int nSheet)
     OnSheetActivated(nSheet);
 }
 
-int CGWGrid::GetCurrentSheet() const
-{
-    return m_pDataSource ? m_pDataSource->GetCurrentSheet() : 0;
-}
-
 void CGWGrid::SetSheetName(int nSheet, LPCTSTR lpszName)
 {
     if (!m_pDataSource)
@@ -204,13 +199,6 @@ void CGWGrid::SetColWidth(int nCol, float fWidth, BOOL, int nUnits, int)
         m_colWidths.resize(size_t(nCol) + 1, 0);
     m_colWidths[size_t(nCol)] = int(pixels + 0.5);
     ApplyColumnWidths();
-}
-
-int CGWGrid::GetColWidth(int nCol) const
-{
-    if (m_pView && nCol >= GetFixedCols() && nCol < GetNumberCols())
-        return m_pView->columnWidth(nCol - GetFixedCols());
-    return nCol >= 0 && size_t(nCol) < m_colWidths.size() ? m_colWidths[size_t(nCol)] : 0;
 }
 
 void CGWGrid::ApplyLayout()

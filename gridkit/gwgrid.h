@@ -61,7 +61,6 @@ public:
     // Ends an edit under way (keeping the typed value), makes the sheet current and calls
     // OnSheetActivated. A sheet that does not exist changes nothing.
     void ActivateSheet(int nSheet);
-    int GetCurrentSheet() const;
     void SetSheetName(int nSheet, LPCTSTR lpszName);
 
     // --- Layout --------------------------------------------------------------------------
@@ -77,7 +76,6 @@ public:
     void SetScrollOrigin(int nCol, int nRow);
     // Width in pixels (nUnits 0) or in average characters of the cell font (1).
     void SetColWidth(int nCol, float fWidth, BOOL bRedraw = TRUE, int nUnits = 0, int nSheet = -1);
-    int GetColWidth(int nCol) const;
 
     // --- The 35 default properties, in the kit's order -----------------------------------
     void SetGridOption1(LPCTSTR lpszPath, BOOL bRedraw = TRUE, int nSheet = -1);
@@ -124,7 +122,6 @@ public:
     BOOL RegisterCellClass(const CRuntimeClass *pClass);
     // The class that OnCreateGrid makes every sheet's cell type.
     void SetDefaultCellClass(const CRuntimeClass *pClass) { m_pDefaultCellClass = pClass; }
-    const CRuntimeClass *GetDefaultCellClass() const { return m_pDefaultCellClass; }
     void SetDefaultCellType(LPCTSTR lpszClassName, int nSheet = -1);
     void SetRowsCellType(int nFirstRow, int nLastRow, LPCTSTR lpszClassName, int nSheet = -1);
     // The cell object of a cell's type (the plain cell object when the type is unknown).
@@ -158,7 +155,6 @@ public:
     // ID_EDIT_PASTE, ID_EDIT_CLEAR); while none is set, DefaultMenuCommandTarget's (a grid
     // control's parent window). A window gets them as WM_COMMAND.
     void SetMenuCommandTarget(CCmdTarget *pTarget) { m_pMenuTarget = pTarget; }
-    CCmdTarget *GetMenuCommandTarget() const { return m_pMenuTarget; }
 
     // --- Hooks -------------------------------------------------------------------------------
     // The selection was set or extended by the user (click, drag, keys): pointers to the

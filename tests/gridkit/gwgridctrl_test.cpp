@@ -3,6 +3,7 @@
 #include "gridkit/gwgridview.h"
 #include "gridkit/gwtabgridctrl.h"
 #include "platform/commandids.h"
+#include "platform/wndclass.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -189,4 +190,56 @@ TEST_F(GridCtrlTest, RightButtonMenuCopyReachesTheGridItself)
     menu->close();
     EXPECT_EQ(QStringLiteral("x (fractional conversion)"), QGuiApplication::clipboard()->text());
     EXPECT_TRUE(parent.commands.empty());
+}
+
+namespace {
+
+// A window class whose procedure attaches a new grid control to each window at its first
+// message and hands the window to the framework, as a program's grid class does.
+LRESULT GridClassProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto *ctrl = new ConfiguredGrid;
+    ctrl->Attach(hWnd);
+    ctrl->m_pfnSuper = nullptr;
+    hWnd->proc = AfxGetAfxWndProc();
+    return AfxWndProc(hWnd, message, wParam, lParam);
+}
+
+} // namespace
+
+TEST_F(GridCtrlTest, WindowOfAGridClassGetsItsControlAndGridOnCreation)
+{
+    static bool registered = false;
+    if (!registered) {
+        WNDCLASS wc;
+        ASSERT_TRUE(GetClassInfo(nullptr, "edit", &wc));
+        wc.lpfnWndProc = &GridClassProc;
+        wc.hInstance = AfxGetInstanceHandle();
+        wc.lpszClassName = "TestGridClass";
+        ASSERT_TRUE(AfxRegisterClass(&wc));
+        registered = true;
+    }
+    CREATESTRUCT cs;
+    cs.lpszClass = "TestGridClass";
+    cs.hInstance = AfxGetInstanceHandle();
+    cs.style = LONG(WS_CHILD | WS_VISIBLE);
+    cs.hwndParent = parent.m_hWnd;
+    cs.hMenu = reinterpret_cast<HMENU>(std::uintptr_t(1003));
+    cs.cx = 400;
+    cs.cy = 250;
+    ConfiguredGrid::deleted = 0;
+    HWND hWnd = AfxCreateWindow(cs);
+    ASSERT_NE(nullptr, hWnd);
+
+    auto *ctrl = dynamic_cast<ConfiguredGrid *>(parent.GetDlgItem(1003));
+    ASSERT_NE(nullptr, ctrl);
+    EXPECT_EQ((std::vector<std::string> {"create with view", "sheet 0"}), ctrl->steps);
+    EXPECT_EQ(ctrl->GetWidget(), ctrl->GetGridWidget());
+    EXPECT_TRUE(ctrl->GetWidget()->isVisible());
+    EXPECT_EQ(QSize(400, 250), ctrl->GetWidget()->size());
+    EXPECT_EQ(QStringLiteral("x (fractional conversion)"),
+        ctrl->GetGridView()->model()->index(0, 0).data().toString());
+
+    ::DestroyWindow(hWnd);
+    EXPECT_EQ(1, ConfiguredGrid::deleted);
 }
