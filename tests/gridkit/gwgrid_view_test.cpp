@@ -5,6 +5,7 @@
 #include <QAbstractItemModelTester>
 #include <QDialog>
 #include <QHeaderView>
+#include <QPaintEvent>
 #include <QPushButton>
 
 TEST_F(GridTest, ModelStaysConsistentThroughLayoutAndSheetChanges)
@@ -64,6 +65,49 @@ TEST_F(GridTest, AppearanceFollowsTheProperties)
 
     grid.SetGridBorder(1);
     EXPECT_EQ(QFrame::Box, View()->frameShape());
+}
+
+namespace {
+
+// Collects the regions the viewport is asked to paint.
+class PaintSpy : public QObject
+{
+public:
+    QRegion painted;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(e)->region();
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(GridTest, RedrawRepaintsExactlyTheCellOrColumnsAndIgnoresCellsOutside)
+{
+    PaintSpy spy;
+    QApplication::processEvents();
+    Viewport()->installEventFilter(&spy);
+
+    grid.RedrawCell(2, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(QRegion(View()->visualRect(View()->model()->index(2, 1))), spy.painted);
+
+    spy.painted = QRegion();
+    grid.RedrawColumns(3, 9);
+    QApplication::processEvents();
+    const QRect column3(
+        View()->columnViewportPosition(3), 0, View()->columnWidth(3), Viewport()->height());
+    EXPECT_EQ(QRegion(column3), spy.painted);
+
+    spy.painted = QRegion();
+    grid.RedrawCell(6, 0);
+    grid.RedrawCell(-1, 0);
+    grid.RedrawCell(0, 4);
+    grid.RedrawColumns(-3, -1);
+    QApplication::processEvents();
+    EXPECT_TRUE(spy.painted.isEmpty());
 }
 
 TEST_F(GridTest, BitmapFromTheHookIsDrawnInItsCell)
