@@ -13,7 +13,7 @@ CGWClipText::CGWClipText(const QString &text)
         const qsizetype tabs = QStringView(m_text).sliced(pos, end - pos).count(QLatin1Char('\t'));
         m_nCols = int(std::min<qsizetype>(std::max<qsizetype>(m_nCols, tabs + 1), INT_MAX));
         ++m_nRows;
-        pos = next;
+        pos = next < m_text.size() ? next : -1;
     }
 }
 
@@ -48,7 +48,7 @@ void CGWClipText::ForEachRow(
         for (QStringView &cell : cells)
             cell = cell.trimmed();
         fn(row, cells);
-        pos = next;
+        pos = next < m_text.size() ? next : -1;
     }
 }
 

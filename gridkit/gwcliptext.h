@@ -11,7 +11,9 @@
 class CGWClipText
 {
 public:
-    // A line ends at CR LF, at a CR or at an LF; a final line break leaves an empty last row.
+    // A line ends at CR LF, at a CR or at an LF. A final line break only ends the last line:
+    // text copied from a spreadsheet ends with one, and an empty row after it would blank
+    // the cells below the pasted block.
     explicit CGWClipText(const QString &text);
 
     int RowCount() const { return m_nRows; }

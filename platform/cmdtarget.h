@@ -88,8 +88,8 @@ public:                                                                         
     const AFX_MSGMAP *theClass::GetMessageMap() const { return GetThisMessageMap(); }              \
     const AFX_MSGMAP *theClass::GetThisMessageMap()                                                \
     {                                                                                              \
-        using ThisClass = theClass;                                                                \
-        using TheBaseClass = baseClass;                                                            \
+        using ThisClass [[maybe_unused]] = theClass;                                               \
+        using TheBaseClass [[maybe_unused]] = baseClass;                                           \
         static const AFX_MSGMAP_ENTRY entries[] = {
 
 #define END_MESSAGE_MAP()                                                                          \

@@ -34,8 +34,10 @@ TEST(CGWClipText, SplitsLinesAndCellsAndTrimsEachCell)
         {"LF only", "1\t2\n3\t4", 2, {"1|2", "3|4"}},
         {"CR only", "1\r3", 1, {"1", "3"}},
         {"trailing tab", "1\t2\t", 3, {"1|2|"}},
-        {"final line break adds an empty row", "1\t2\r\n", 2, {"1|2", ""}},
-        {"blank around cells", " 1 \t  x y \r\n", 2, {"1|x y", ""}},
+        {"final line break only ends the last row", "1\t2\r\n", 2, {"1|2"}},
+        {"final LF only ends the last row", "1\t2\n3\t4\n", 2, {"1|2", "3|4"}},
+        {"a lone line break is one empty row", "\r\n", 1, {""}},
+        {"blank around cells", " 1 \t  x y \r\n", 2, {"1|x y"}},
         {"ragged rows", "1\r\n2\t3\t4", 3, {"1", "2|3|4"}},
     };
     for (const auto &c : cases) {

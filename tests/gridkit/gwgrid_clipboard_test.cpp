@@ -33,7 +33,7 @@ TEST_F(GridTest, PasteFillsFromTheSelectionsTopLeft)
                 "|||"}},
         {"trailing tab clears the cell after", "1\t2\t", {0, 1, 2, 1}, IDCANCEL, false,
             {"T0|T1|T2|T3", "1.00000|2.00000||", "|||", "||9.00000|", "|||", "|||"}},
-        {"trailing line break is a row of empty cells", "1\t2\r\n", {0, 2, 2, 3}, IDCANCEL, false,
+        {"trailing line break keeps the row below", "1\t2\r\n", {0, 2, 2, 3}, IDCANCEL, false,
             {"T0|T1|T2|T3", "||9.00000|", "1.00000|2.00000||", "||9.00000|", "|||", "|||"}},
         {"text cells stay text", " a b \tx", {2, 4, 3, 4}, IDCANCEL, false,
             {"T0|T1|T2|T3", "||9.00000|", "|||", "||9.00000|", "||a b|x", "|||"}},
@@ -71,6 +71,24 @@ TEST_F(GridTest, PasteFillsFromTheSelectionsTopLeft)
         EXPECT_EQ(6, grid.GetNumberRows());
         EXPECT_EQ(4, grid.GetNumberCols());
     }
+}
+
+// A block copied from a spreadsheet ends with a line break; pasting it must not blank the
+// first cell of the row below the block.
+TEST_F(GridTest, PasteWithFinalLineBreakKeepsTheRowBelow)
+{
+    Data()->SetCellDouble(2, 0, 5.0, 0);
+    Select(1, 0, 1, 1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("7\t8\r\n"));
+
+    QTest::keyClick(View(), Qt::Key_V, Qt::ControlModifier);
+
+    EXPECT_TRUE(questions.isEmpty());
+    double value = 0;
+    Data()->GetCellDouble(1, 1, value, 0);
+    EXPECT_EQ(8.0, value);
+    Data()->GetCellDouble(2, 0, value, 0);
+    EXPECT_EQ(5.0, value);
 }
 
 TEST_F(GridTest, PasteWithoutCurrentCellDoesNothing)

@@ -67,3 +67,20 @@ TEST(MessageMap, ItemEnabledExactlyWhenACommandHandlerExists)
 }
 
 } // namespace
+
+namespace {
+// A class whose message map has no entries of its own still finds its base's handlers.
+class CEmptyMapTarget : public CBaseTarget
+{
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CEmptyMapTarget, CBaseTarget)
+END_MESSAGE_MAP()
+
+TEST(MessageMap, EmptyMapFallsBackToTheBase)
+{
+    CEmptyMapTarget target;
+    EXPECT_TRUE(target.OnCmdMsg(100, CN_COMMAND, nullptr));
+    EXPECT_EQ(target.baseCalls, 1);
+}
+} // namespace
