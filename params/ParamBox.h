@@ -1,38 +1,58 @@
 #pragma once
-// The parameter store: the data of the one "Parameters" dialog object g_paramBox. The plot,
-// the toolbar commands, the dialog and the points grid read and write these members directly.
+// The parameter store and the "Parameters" dialog in one object, g_paramBox: the dialog's
+// fields exchange their values directly with these members, and the plot, the toolbar
+// commands and the points grid read and write them by name.
+
+#include "platform/wnd.h"
 
 class CVelkonarView;
-class CWnd;
 
-class CParamBox
+// Slots of CParamBox::m_sumDeltaSq: previous line 3 comes first and the current line last.
+constexpr int kSumPrevLine3 = 0;
+constexpr int kSumPrevLine2 = 1;
+constexpr int kSumPrevLine1 = 2;
+constexpr int kSumCurrentLine = 3;
+constexpr int kSumCount = 4;
+
+// The slot of m_sumDeltaSq that holds previous line 1, 2 or 3.
+constexpr int SumSlotOfPrevLine(int line)
+{
+    return kSumCurrentLine - line;
+}
+
+// The previous lines are indexed 0, 1, 2 for lines 1, 2, 3 in m_prevShown, m_prevCa0,
+// m_prevK and m_prevN.
+constexpr int kPrevLineCount = 3;
+
+// The dialog base arrives with the dialog layer; until then the store stands on a plain window.
+class CParamBox : public CWnd
 {
 public:
     explicit CParamBox(CWnd *pParent = nullptr);
+    ~CParamBox() override;
 
-    // Sums of squared differences: previous line 3, previous line 2, previous line 1, and the
-    // current line last.
-    double m_sumDeltaSq[4] = {0.0, 0.0, 0.0, 0.0};
-    // Previous lines 1 to 3 are drawn, listed in the table and summed.
-    int m_prevShown[3] = {0, 0, 0};
-    // The view that every change of the store asks to repaint (not owned).
-    CVelkonarView *m_pView = nullptr;
+    // Sums of squared differences against the measured points, in the slots above.
+    double m_sumDeltaSq[kSumCount];
+    // Previous line i + 1 is shown: drawn, listed in the table and summed.
+    int m_prevShown[kPrevLineCount];
+    // The view that every change of the store asks to repaint; not owned.
+    CVelkonarView *m_pView;
     // The current line.
-    double m_Ca0 = 1.0;
-    double m_k = 0.05;
-    double m_N = 1.0;
-    // Toolbar steps.
-    double m_Ca0Inc = 1.0;
-    double m_kInc = 0.01;
-    double m_NInc = 0.1;
-    // Previous lines 1 to 3.
-    double m_prevCa0[3] = {0.0, 0.0, 0.0};
-    double m_prevK[3] = {0.0, 0.0, 0.0};
-    double m_prevN[3] = {0.0, 0.0, 0.0};
+    double m_Ca0;
+    double m_k;
+    double m_N;
+    // The toolbar's steps of the current line's values.
+    double m_Ca0Inc;
+    double m_kInc;
+    double m_NInc;
+    // Previous lines 1 to 3 (index 0 to 2).
+    double m_prevCa0[kPrevLineCount];
+    double m_prevK[kPrevLineCount];
+    double m_prevN[kPrevLineCount];
     // Time at the right end of the time axis (the left end is time 0).
-    double m_timeScale = 0.0;
-    int m_bFreezeTimeScale = 0;
-    int m_bCompensateK = 0;
+    double m_timeScale;
+    // 1 while "Freeze Time Scale" is checked.
+    int m_bFreezeTimeScale;
+    // 1 while "Compensate k with N change" is checked.
+    int m_bCompensateK;
 };
-
-inline CParamBox::CParamBox(CWnd *) { }
