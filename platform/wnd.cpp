@@ -207,6 +207,15 @@ BOOL DestroyWindow(HWND hWnd)
     return TRUE;
 }
 
+WNDPROC SubclassWindow(HWND hWnd, WNDPROC lpfnWndProc)
+{
+    if (!IsWindow(hWnd))
+        return nullptr;
+    const WNDPROC previous = hWnd->proc;
+    hWnd->proc = lpfnWndProc;
+    return previous;
+}
+
 LRESULT AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     CWnd *pWnd = CWnd::FromHandlePermanent(hWnd);

@@ -108,6 +108,9 @@ LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 
 LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 // Destroys the window, its owned windows and its children (see CWnd::DestroyWindow).
 BOOL DestroyWindow(HWND hWnd);
+// Replaces the window's procedure; every later message goes through the new one. Returns
+// the previous procedure, or null for a window that does not exist.
+WNDPROC SubclassWindow(HWND hWnd, WNDPROC lpfnWndProc);
 // The framework's window procedure: hands each message to the attached object's WindowProc.
 LRESULT AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 WNDPROC AfxGetAfxWndProc();

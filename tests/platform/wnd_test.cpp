@@ -171,6 +171,20 @@ TEST(Window, DefaultGoesToTheSuperclassProcedureAndCloseDestroys)
     EXPECT_EQ(wnd.m_hWnd, nullptr);
 }
 
+TEST(Window, SubclassedWindowGetsLaterMessagesThroughTheNewProcedure)
+{
+    CWnd wnd;
+    ASSERT_TRUE(wnd.Create(nullptr, "W", WS_POPUP, rect(0, 0, 50, 50), nullptr, 0));
+    HWND h = wnd.Detach(); // no object: the window's own procedure answers
+    g_superCalls = 0;
+    EXPECT_EQ(SubclassWindow(h, &countingSuper), AfxGetAfxWndProc());
+    ::SendMessage(h, WM_MOUSEMOVE);
+    EXPECT_EQ(g_superCalls, 1);
+    EXPECT_EQ(SubclassWindow(h, &DefWindowProc), &countingSuper);
+    ::DestroyWindow(h);
+    EXPECT_EQ(SubclassWindow(h, &countingSuper), nullptr);
+}
+
 TEST(Window, ObjectDeletedWithItsWindowAliveDestroysTheWindow)
 {
     HWND h;
