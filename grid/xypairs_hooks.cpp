@@ -18,7 +18,7 @@ void CXYPairs::OnSheetActivated(int nSheet)
     CGWTabGridCtrl::OnSheetActivated(nSheet);
 }
 
-// Does nothing: the kit's handling, which notifies the parent, is not wanted.
+// Nothing to do before or after an in-place editor shows; the kit's handling is not called.
 void CXYPairs::OnCellControlActivating(int, int, CGWGridCellObject *, WPARAM, LPARAM) { }
 void CXYPairs::OnCellControlActivated(int, int, CGWGridCellObject *, WPARAM, LPARAM) { }
 
