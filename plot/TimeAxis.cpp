@@ -136,10 +136,11 @@ void CVelkonarView::DrawTimeAxis(AxisRange range, CDC *pDC)
     for (const std::string &label : labels)
         widest = std::max(widest, int(pDC->GetTextExtent(label.c_str()).cx));
 
-    // Labels centred on ticks n apart never overlap. A frame without a positive width gives
-    // no interval of at least one tick: such a frame gets no labels.
+    // Labels centred on ticks n apart never overlap. A frame without a positive width (a
+    // window narrower than the frame's margins) has no room between its ticks: it gets no
+    // labels, and neither does any other spacing that gives no interval of at least one.
     const double interval = CConversions::IntToDouble(AddSaturated(widest, gap)) / perStep + 1;
-    const int n = TruncateToInt(interval);
+    const int n = perStep > 0 ? TruncateToInt(interval) : 0;
     const int labelY = SubtractSaturated(SubtractSaturated(B, tick), gap);
     const int longTickEnd = TruncateToInt(CConversions::IntToDouble(B) - kLongTick * tick);
     if (n >= 1) {
