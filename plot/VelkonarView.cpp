@@ -2,6 +2,7 @@
 
 #include "plot/VelkonarView.h"
 
+#include "gridkit/gwgrid.h"
 #include "params/Conversions.h"
 #include "params/ParamBox.h"
 #include "params/PointSymbols.h"
@@ -12,6 +13,7 @@
 #include "platform/pen.h"
 #include "plot/LineColors.h"
 #include "plot/SaturatingInt.h"
+#include "res/resource.h"
 
 #include <cstring>
 
@@ -48,6 +50,9 @@ struct CVelkonarView::PaintPens
 };
 
 IMPLEMENT_DYNCREATE(CVelkonarView, CWnd)
+
+BEGIN_MESSAGE_MAP(CVelkonarView, CWnd)
+END_MESSAGE_MAP()
 
 CVelkonarView::CVelkonarView()
 {
@@ -168,12 +173,22 @@ void CVelkonarView::DrawPlotFrame(CDC *pDC)
     pDC->LineTo(rc.left, rc.bottom);
 }
 
-// Keeps the "Parameters" dialog: the view to repaint, its visibility and its grid's sheet.
+// Keeps the "Parameters" dialog: the view to repaint, the dialog's window (made at the first
+// paint, hidden), its visibility, and its grid's sheet name. A dialog or grid that could not
+// be made or found leaves out the steps that need it; the dialog pointer stays null until
+// the dialog has a window, so a later paint tries again.
 void CVelkonarView::KeepParamBox()
 {
     g_paramBox.m_pView = this;
-    // STUB: creating the dialog at the first paint, applying g_bParamBoxVisible and naming
-    // the grid's sheet follow once the dialog class and the grid control are in place.
+    if (g_pParamBoxWnd == nullptr) {
+        // STUB: g_paramBox.Create(IDD_PARAMBOX) once the dialog class is in place.
+    }
+    if (g_paramBox.GetSafeHwnd() == nullptr)
+        return;
+    g_paramBox.ShowWindow(g_bParamBoxVisible ? SW_SHOW : SW_HIDE);
+    g_pParamBoxWnd = &g_paramBox;
+    if (auto *pGrid = dynamic_cast<CGWGrid *>(g_paramBox.GetDlgItem(IDC_POINTS_GRID)))
+        pGrid->SetSheetName(0, "Sheet 0");
 }
 
 // Ticks and labels 0.0 to 1.0 on the frame's left edge. Each tick is placed from its index

@@ -63,4 +63,6 @@ private:
     void DrawConversionAxisTitle(CDC *pDC, const ConversionAxisMetrics &axis);
     void DrawPreviousLines(CDC *pDC, PaintPens &pens);
     void WriteStatusPanes();
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -1,9 +1,13 @@
 #include "plot_fixture.h"
 
+#include "grid/xypairs.h"
+#include "gridkit/gwdatasource.h"
 #include "params/Conversions.h"
 #include "platform/bitmap.h"
 #include "platform/font.h"
+#include "platform/wndclass.h"
 #include "plot/LineColors.h"
+#include "res/resource.h"
 
 #include <cstring>
 #include <string>
@@ -204,6 +208,68 @@ TEST_F(PlotViewTest, PaintReleasesItsPensOnlyAfterSelectingBackTheFirst)
     EXPECT_EQ(CGdiObject::ReleasedWhileSelectedCount(), before);
     for (const DrawOp &op : rec.ops())
         EXPECT_NE(op.kind, DrawOp::ReleasedWhileSelected);
+}
+
+} // namespace
+
+namespace {
+
+class PlotViewDialogTest : public PlotViewTest
+{
+protected:
+    // The dialog's window with the points grid as control 1003, as its template makes it.
+    void MakeDialogWindow(bool withGrid)
+    {
+        ASSERT_TRUE(CXYPairs::RegisterWndClass(nullptr));
+        ASSERT_TRUE(
+            g_paramBox.Create(nullptr, "Parameters", WS_POPUP, CRect(0, 0, 600, 400), nullptr, 0));
+        if (!withGrid)
+            return;
+        CREATESTRUCT cs;
+        cs.hInstance = AfxGetInstanceHandle();
+        cs.lpszClass = "CXYPairs";
+        cs.style = LONG(WS_CHILD | WS_VISIBLE);
+        cs.hMenu = reinterpret_cast<HMENU>(std::uintptr_t(IDC_POINTS_GRID));
+        cs.hwndParent = g_paramBox.m_hWnd;
+        cs.cx = 500;
+        cs.cy = 300;
+        ASSERT_NE(AfxCreateWindow(cs), nullptr);
+    }
+    void TearDown() override
+    {
+        g_paramBox.DestroyWindow();
+        PlotViewTest::TearDown();
+    }
+};
+
+TEST_F(PlotViewDialogTest, PaintWithoutDialogWindowSkipsItsUpkeepAndTriesAgainLater)
+{
+    Paint();
+    EXPECT_EQ(g_paramBox.m_pView, view);
+    EXPECT_EQ(g_pParamBoxWnd, nullptr);
+    EXPECT_EQ(CRect(g_rcPlot), CRect(3387, -3572, 23918, -16140)); // the rest is painted
+
+    MakeDialogWindow(false); // a dialog whose grid is missing
+    g_bParamBoxVisible = 1;
+    Paint();
+    EXPECT_EQ(g_pParamBoxWnd, &g_paramBox);
+    EXPECT_TRUE(g_paramBox.IsWindowVisible());
+}
+
+TEST_F(PlotViewDialogTest, EveryPaintAppliesTheVisibilityAndNamesTheGridSheet)
+{
+    MakeDialogWindow(true);
+    for (int visible : {0, 1, 0}) {
+        SCOPED_TRACE(visible);
+        g_bParamBoxVisible = visible;
+        Paint();
+        EXPECT_EQ(g_pParamBoxWnd, &g_paramBox);
+        EXPECT_EQ(bool(g_paramBox.IsWindowVisible()), bool(visible));
+    }
+    auto *grid = dynamic_cast<CXYPairs *>(g_paramBox.GetDlgItem(IDC_POINTS_GRID));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetDataSource()->GetSheetName(0), QStringLiteral("Sheet 0"));
+    EXPECT_EQ(g_pPointsGrid, nullptr); // the paint keeps no grid pointer
 }
 
 } // namespace
