@@ -1,0 +1,141 @@
+#include "platform/menu.h"
+
+#include "platform/commandids.h"
+#include "platform/recentfilelist.h"
+#include "platform/resources.h"
+#include "platform/winapp.h"
+#include "platform/wnd.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <vector>
+
+namespace {
+
+// Marks the actions that stand for entries of the recent-file list (rebuilt at each show).
+const char *const recentEntryProperty = "recentFileEntry";
+
+void sendCommand(HWND hWnd, UINT nID)
+{
+    ::SendMessage(hWnd, WM_COMMAND, MAKEWPARAM(WORD(nID), 0), 0);
+}
+
+// A dialog's menu: the dialog's own route first, then its owner's.
+void sendDialogCommand(HWND hDialog, UINT nID)
+{
+    CWnd *dialog = CWnd::FromHandlePermanent(hDialog);
+    if (dialog && dialog->OnCmdMsg(nID, CN_COMMAND, nullptr))
+        return;
+    if (CWnd *owner = dialog ? dialog->GetOwner() : nullptr)
+        sendCommand(owner->GetSafeHwnd(), nID);
+}
+
+QAction *addItem(QMenu *menu, const MENUITEMDEF &item)
+{
+    if ((item.nFlags & MF_SEPARATOR) || !item.lpszText)
+        return menu->addSeparator();
+    QAction *action = menu->addAction(QString::fromLatin1(item.lpszText));
+    action->setData(item.nID);
+    action->setEnabled(!(item.nFlags & MF_GRAYED));
+    return action;
+}
+
+// Shows the recent-file list in place of the recent-file item, or the item itself (grayed
+// by the update that follows) while the list is empty.
+void refreshRecentFiles(QMenu *menu, HWND hCmdWnd)
+{
+    QAction *placeholder = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->property(recentEntryProperty).toBool())
+            delete action;
+        else if (!action->isSeparator() && action->data().toUInt() == ID_FILE_MRU_FILE1)
+            placeholder = action;
+    }
+    if (!placeholder)
+        return;
+    const CWinApp *app = AfxGetApp();
+    const CRecentFileList *list = app ? app->GetRecentFileList() : nullptr;
+    const int count = list ? list->GetCount() : 0;
+    placeholder->setVisible(count == 0);
+    for (int i = 0; i < count; ++i) {
+        const UINT nID = list->GetFirstCommand() + UINT(i);
+        auto *entry = new QAction(QString::fromStdString(list->GetDisplayName(i)), menu);
+        entry->setData(nID);
+        entry->setProperty(recentEntryProperty, true);
+        QObject::connect(
+            entry, &QAction::triggered, menu, [hCmdWnd, nID] { sendCommand(hCmdWnd, nID); });
+        menu->insertAction(placeholder, entry);
+    }
+}
+
+// Asks the command window's route for each item's state, as before a popup is shown.
+void updateItems(QMenu *menu, HWND hCmdWnd)
+{
+    CWnd *target = CWnd::FromHandlePermanent(hCmdWnd);
+    if (!target)
+        return;
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        CCmdUI state;
+        state.m_nID = action->data().toUInt();
+        state.DoUpdate(target, TRUE);
+        action->setEnabled(state.m_bEnabled != FALSE);
+        if (state.m_nCheck != 0)
+            action->setCheckable(true);
+        action->setChecked(state.m_nCheck != 0);
+    }
+}
+
+template<class OnCommand>
+QMenuBar *buildMenuBar(
+    const MENUDEF &def, OnCommand onCommand, std::vector<QMenu *> *menus = nullptr)
+{
+    auto *bar = new QMenuBar;
+    for (int p = 0; p < def.nPopups; ++p) {
+        const MENUPOPUPDEF &popup = def.pPopups[p];
+        QMenu *menu = bar->addMenu(QString::fromLatin1(popup.lpszText));
+        if (menus)
+            menus->push_back(menu);
+        for (int i = 0; i < popup.nItems; ++i) {
+            QAction *action = addItem(menu, popup.pItems[i]);
+            if (action->isSeparator())
+                continue;
+            const UINT nID = popup.pItems[i].nID;
+            QObject::connect(
+                action, &QAction::triggered, menu, [onCommand, nID] { onCommand(nID); });
+        }
+    }
+    return bar;
+}
+
+} // namespace
+
+QMenuBar *AfxCreateMenuBar(UINT nIDResource, CWnd *pCmdWnd)
+{
+    const MENUDEF *def = AfxFindResource<MENUDEF>(nIDResource);
+    if (!def || !pCmdWnd)
+        return nullptr;
+    const HWND hCmdWnd = pCmdWnd->GetSafeHwnd();
+    std::vector<QMenu *> menus;
+    QMenuBar *bar = buildMenuBar(
+        *def, [hCmdWnd](UINT nID) { sendCommand(hCmdWnd, nID); }, &menus);
+    for (QMenu *menu : menus) {
+        QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, hCmdWnd] {
+            refreshRecentFiles(menu, hCmdWnd);
+            updateItems(menu, hCmdWnd);
+        });
+    }
+    return bar;
+}
+
+QMenuBar *AfxCreateDialogMenuBar(UINT nIDResource, CWnd *pDialog)
+{
+    const MENUDEF *def = AfxFindResource<MENUDEF>(nIDResource);
+    if (!def || !pDialog)
+        return nullptr;
+    const HWND hDialog = pDialog->GetSafeHwnd();
+    return buildMenuBar(*def, [hDialog](UINT nID) { sendDialogCommand(hDialog, nID); });
+}

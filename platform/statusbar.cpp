@@ -1,0 +1,119 @@
+#include "platform/statusbar.h"
+
+#include "platform/paintdc.h"
+#include "platform/stringtable.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
+
+IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
+
+BOOL CStatusBar::Create(CWnd *pParentWnd, DWORD dwStyle, UINT nID)
+{
+    m_dwStyle = dwStyle & (CBRS_ALIGN_ANY | CBRS_TOOLTIPS | CBRS_FLYBY);
+    m_panes.clear();
+    auto *bar = new QStatusBar;
+    if (!CWnd::Create(
+            nullptr, nullptr, dwStyle & ~CBRS_ALIGN_ANY, CRect(), pParentWnd, nID, nullptr, bar))
+        return FALSE;
+    if (auto *frame = qobject_cast<QMainWindow *>(pParentWnd ? pParentWnd->GetWidget() : nullptr))
+        frame->setStatusBar(bar);
+    return TRUE;
+}
+
+BOOL CStatusBar::SetIndicators(const UINT *lpIDArray, int nIDCount)
+{
+    auto *bar = qobject_cast<QStatusBar *>(GetWidget());
+    if (!bar || nIDCount < 0 || (nIDCount > 0 && !lpIDArray))
+        return FALSE;
+    for (const Pane &pane : m_panes)
+        delete pane.label;
+    m_panes.clear();
+    BOOL allFound = TRUE;
+    for (int i = 0; i < nIDCount; ++i) {
+        const UINT nID = lpIDArray[i];
+        auto *label = new QLabel;
+        if (nID != ID_SEPARATOR) {
+            const std::string text = AfxLoadString(nID);
+            if (text.empty()) {
+                TRACE("Warning: no string resource for indicator id %u\n", nID);
+                allFound = FALSE;
+            }
+            label->setText(QString::fromStdString(text));
+        }
+        bar->addWidget(label);
+        m_panes.push_back(Pane {
+            nID, nID == ID_SEPARATOR ? SBPS_STRETCH | SBPS_NOBORDERS : SBPS_NORMAL, 0, label});
+        applyInfo(i);
+    }
+    return allFound;
+}
+
+void CStatusBar::applyInfo(int nIndex)
+{
+    const Pane &pane = m_panes[std::size_t(nIndex)];
+    QLabel *label = pane.label;
+    auto *bar = qobject_cast<QStatusBar *>(GetWidget());
+    if (!label || !bar)
+        return;
+    label->setFrameStyle(
+        (pane.nStyle & SBPS_NOBORDERS) ? QFrame::NoFrame : QFrame::Panel | QFrame::Sunken);
+    if (pane.cxWidth > 0) {
+        label->setFixedWidth(pane.cxWidth);
+    } else {
+        label->setMinimumWidth(0);
+        label->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+    // The stretch of a status-bar widget is fixed when it is added: put it back with the new
+    // one at the same place.
+    bar->removeWidget(label);
+    bar->insertWidget(nIndex, label, (pane.nStyle & SBPS_STRETCH) ? 1 : 0);
+    label->show();
+}
+
+void CStatusBar::SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth)
+{
+    if (!validIndex(nIndex))
+        return;
+    Pane &pane = m_panes[std::size_t(nIndex)];
+    pane.nID = nID;
+    pane.nStyle = nStyle;
+    pane.cxWidth = cxWidth;
+    applyInfo(nIndex);
+}
+
+void CStatusBar::GetPaneInfo(int nIndex, UINT &nID, UINT &nStyle, int &cxWidth) const
+{
+    if (!validIndex(nIndex))
+        return;
+    const Pane &pane = m_panes[std::size_t(nIndex)];
+    nID = pane.nID;
+    nStyle = pane.nStyle;
+    cxWidth = pane.cxWidth;
+}
+
+BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL bUpdate)
+{
+    if (!validIndex(nIndex))
+        return FALSE;
+    QLabel *label = m_panes[std::size_t(nIndex)].label;
+    if (!label)
+        return FALSE;
+    label->setText(QString::fromLatin1(lpszNewText ? lpszNewText : ""));
+    if (bUpdate) {
+        // During a paint the label is painted with the rest of the window, else at once.
+        if (CPaintDC::IsPainting())
+            label->update();
+        else
+            label->repaint();
+    }
+    return TRUE;
+}
+
+std::string CStatusBar::GetPaneText(int nIndex) const
+{
+    if (!validIndex(nIndex) || !m_panes[std::size_t(nIndex)].label)
+        return {};
+    return m_panes[std::size_t(nIndex)].label->text().toLatin1().toStdString();
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The application object: one per program, registered when it is constructed (before the
+// QApplication exists), started by AfxWinMain. It keeps the document template, the main
+// window, the profile (QSettings) with the recent-file list, and runs the shell command
+// that the command line names.
+
+#include "platform/cmdline.h"
+#include "platform/cmdtarget.h"
+
+#include <memory>
+#include <string>
+
+class CDocTemplate;
+class CDocument;
+class CRecentFileList;
+class CWnd;
+class QSettings;
+
+class CWinApp : public CCmdTarget
+{
+public:
+    // Without a name the application takes its title from string AFX_IDS_APP_TITLE.
+    explicit CWinApp(LPCTSTR lpszAppName = nullptr);
+    ~CWinApp() override;
+    CWinApp(const CWinApp &) = delete;
+    CWinApp &operator=(const CWinApp &) = delete;
+
+    LPCTSTR m_pszAppName = nullptr;
+    LPCTSTR m_pszRegistryKey = nullptr; // the profile's organisation
+    LPCTSTR m_pszProfileName = nullptr; // the profile's application
+    CWnd *m_pMainWnd = nullptr;
+    int m_nCmdShow; // how the first frame is shown (SW_HIDE when printing from the shell)
+    int m_argc = 0;
+    char **m_argv = nullptr;
+
+    virtual BOOL InitInstance();
+    // Runs the message loop, then ExitInstance; returns the program's exit code.
+    virtual int Run();
+    // Writes the profile (unless the shell command removed it); returns the exit code.
+    virtual int ExitInstance();
+
+    void AddDocTemplate(CDocTemplate *pTemplate);
+    CDocTemplate *GetDocTemplate() const { return m_pDocTemplate.get(); }
+    virtual CDocument *OpenDocumentFile(LPCTSTR lpszFileName);
+    virtual void AddToRecentFileList(LPCTSTR lpszPathName);
+    CRecentFileList *GetRecentFileList() const { return m_pRecentFileList.get(); }
+
+    // Handlers that the application's message map names.
+    void OnFileNew();
+    void OnFileOpen();
+    void OnAppExit();
+    // Asks for a file name through the file-dialog seam; FALSE on Cancel.
+    BOOL DoPromptFileName(std::string &fileName, UINT nIDSTitle, BOOL bOpenFileDialog);
+
+    void ParseCommandLine(CCommandLineInfo &rCmdInfo);
+    // Runs the shell command; FALSE means the program is to end (failure, or a command such
+    // as printing or unregistering that ends the program by design).
+    BOOL ProcessShellCommand(CCommandLineInfo &rCmdInfo);
+
+    // Profile (QSettings below organisation m_pszRegistryKey, application m_pszProfileName).
+    void SetRegistryKey(LPCTSTR lpszRegistryKey);
+    void LoadStdProfileSettings(UINT nMaxMRU = 4);
+    void SaveStdProfileSettings();
+    UINT GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault);
+    BOOL WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue);
+    std::string GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = "");
+    BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
+    // The profile's settings object; a new one for each use, so it always sees the file.
+    std::unique_ptr<QSettings> OpenProfile() const;
+
+    // Commands of the recent-file list reach the application here as well.
+    BOOL OnCmdMsg(UINT nID, int nCode, void *pExtra) override;
+
+protected:
+    // 3-D dialog controls are the platform's own look on Linux: nothing to enable.
+    BOOL Enable3dControlsStatic() { return TRUE; }
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    friend int AfxWinMain(int argc, char **argv);
+    // The name given at construction, else the title string, else the program's file name.
+    void InitAppName();
+    BOOL UnregisterProfile();
+    BOOL OpenRecentFile(int nIndex);
+
+    std::string m_strAppName;
+    std::string m_strRegistryKey;
+    std::unique_ptr<CDocTemplate> m_pDocTemplate;
+    std::unique_ptr<CRecentFileList> m_pRecentFileList;
+    UINT m_nNumPreviewPages = 0;
+    bool m_bProfileRemoved = false;
+};
+
+// The one application object, or null before it is constructed.
+CWinApp *AfxGetApp();
+
+// The program's entry: makes the QApplication, runs InitInstance and the message loop,
+// and returns the exit code.
+int AfxWinMain(int argc, char **argv);
+
+// Dialogs never host embedded foreign controls on Linux: nothing to enable.
+inline void AfxEnableControlContainer() { }

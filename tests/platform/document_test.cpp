@@ -1,0 +1,134 @@
+#include "shell_fixture.h"
+
+#include "platform/recentfilelist.h"
+#include "support/msgbox_answer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Document = ShellTest;
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void command(CTestFrame *frame, UINT nID)
+{
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(WORD(nID), 0), 0);
+}
+
+TEST_F(Document, SaveOfANewDocumentAsksForANameAndWritesAnEmptyFile)
+{
+    ASSERT_TRUE(start());
+    const QString target = m_dir.filePath(QStringLiteral("Untitled"));
+    {
+        ScopedFileDialogAnswer dialogs({target.toStdString()});
+        command(frame(), ID_FILE_SAVE);
+        ASSERT_EQ(dialogs.requests().size(), 1u);
+        const FileDialogRequest &request = dialogs.requests()[0];
+        EXPECT_FALSE(request.bOpen);
+        EXPECT_EQ(request.strTitle, "Save As");
+        EXPECT_EQ(request.strFileName, "Untitled") << "the title, no extension added";
+        EXPECT_EQ(request.strFilter, "All Files (*.*)");
+    }
+    ASSERT_TRUE(QFileInfo::exists(target));
+    EXPECT_EQ(QFileInfo(target).size(), 0);
+    EXPECT_EQ(doc()->stores, 1);
+    EXPECT_EQ(doc()->GetPathName(), target.toStdString());
+    EXPECT_EQ(doc()->GetTitle(), "Untitled");
+    EXPECT_EQ((*m_app->GetRecentFileList())[0], target.toStdString());
+
+    // The document's own file is saved again without a dialog (none is answered here).
+    ScopedFileDialogAnswer none({});
+    command(frame(), ID_FILE_SAVE);
+    EXPECT_EQ(doc()->stores, 2);
+}
+
+TEST_F(Document, OpenTakesAnyReadableFileAndChangesOnlyTheTitle)
+{
+    ASSERT_TRUE(start());
+    const QString data = tempFile("measured.dat", "0.5\t10\n");
+    {
+        ScopedFileDialogAnswer dialogs({data.toStdString()});
+        command(frame(), ID_FILE_OPEN);
+        ASSERT_EQ(dialogs.requests().size(), 1u);
+        EXPECT_TRUE(dialogs.requests()[0].bOpen);
+        EXPECT_EQ(dialogs.requests()[0].strFilter, "All Files (*.*)");
+    }
+    EXPECT_EQ(doc()->loads, 1);
+    EXPECT_EQ(doc()->GetTitle(), "measured.dat");
+    EXPECT_EQ(frame()->GetWidget()->windowTitle(), QStringLiteral("measured.dat - Testapp"));
+    EXPECT_EQ((*m_app->GetRecentFileList())[0], data.toStdString());
+    EXPECT_EQ(contents(data), QByteArray("0.5\t10\n"));
+
+    command(frame(), ID_FILE_NEW);
+    EXPECT_EQ(doc()->GetTitle(), "Untitled");
+    EXPECT_EQ(doc()->GetPathName(), "");
+    EXPECT_EQ(view()->initialUpdates, 3) << "New and Open reuse the document and update the view";
+}
+
+TEST_F(Document, SaveNeverWritesOverAnOpenedFile)
+{
+    ASSERT_TRUE(start({tempFile("user.dat", "precious").toStdString()}));
+    const QString opened = QString::fromStdString(doc()->GetPathName());
+    {
+        ScopedFileDialogAnswer cancel({""});
+        command(frame(), ID_FILE_SAVE);
+        ASSERT_EQ(cancel.requests().size(), 1u) << "Save asks for a name";
+        EXPECT_EQ(cancel.requests()[0].strFileName, opened.toStdString());
+    }
+    EXPECT_EQ(contents(opened), QByteArray("precious"));
+    EXPECT_EQ(doc()->stores, 0);
+
+    const QString copy = m_dir.filePath(QStringLiteral("copy.dat"));
+    {
+        ScopedFileDialogAnswer saveAs({copy.toStdString()});
+        command(frame(), ID_FILE_SAVE);
+    }
+    EXPECT_EQ(contents(opened), QByteArray("precious"));
+    EXPECT_EQ(QFileInfo(copy).size(), 0);
+    EXPECT_EQ(doc()->GetTitle(), "copy.dat");
+}
+
+TEST_F(Document, FailuresAreReportedAndKeepTitleAndPath)
+{
+    ASSERT_TRUE(start());
+    const QString missing = m_dir.filePath(QStringLiteral("no/such/file"));
+    ScopedMessageBoxAnswer boxes;
+    {
+        ScopedFileDialogAnswer dialogs({missing.toStdString(), missing.toStdString()});
+        command(frame(), ID_FILE_OPEN);
+        command(frame(), ID_FILE_SAVE);
+    }
+    const std::vector<std::string> expected
+        = {"Cannot open the file " + missing.toStdString() + ".",
+            "Cannot create the file " + missing.toStdString() + "."};
+    EXPECT_EQ(boxes.texts(), expected);
+    EXPECT_EQ(doc()->GetTitle(), "Untitled");
+    EXPECT_EQ(doc()->GetPathName(), "");
+    EXPECT_EQ(m_app->GetRecentFileList()->GetCount(), 0);
+
+    ScopedFileDialogAnswer directory({m_dir.path().toStdString()});
+    command(frame(), ID_FILE_OPEN);
+    EXPECT_EQ(boxes.texts().size(), 3u) << "a folder is no document";
+    EXPECT_EQ(doc()->GetTitle(), "Untitled");
+}
+
+TEST_F(Document, CancelledDialogsChangeNothing)
+{
+    ASSERT_TRUE(start());
+    ScopedFileDialogAnswer cancel({"", ""});
+    command(frame(), ID_FILE_OPEN);
+    command(frame(), ID_FILE_SAVE);
+    EXPECT_EQ(cancel.requests().size(), 2u);
+    EXPECT_EQ(doc()->loads + doc()->stores, 0);
+    EXPECT_EQ(doc()->GetTitle(), "Untitled");
+}
+
+} // namespace

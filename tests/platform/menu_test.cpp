@@ -1,0 +1,128 @@
+#include "shell_fixture.h"
+
+#include "platform/menu.h"
+#include "platform/recentfilelist.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Menu = ShellTest;
+
+QMenu *popup(QMenuBar *bar, int index)
+{
+    const QList<QMenu *> menus = bar->findChildren<QMenu *>(Qt::FindDirectChildrenOnly);
+    return index < menus.size() ? menus[index] : nullptr;
+}
+
+// Opens the popup as the user does, so that it updates its items first.
+QMenu *openPopup(QMenuBar *bar, int index)
+{
+    QMenu *menu = popup(bar, index);
+    if (menu)
+        emit menu->aboutToShow();
+    return menu;
+}
+
+QAction *item(QMenu *menu, const char *text)
+{
+    for (QAction *action : menu->actions())
+        if (action->text() == QLatin1String(text))
+            return action;
+    return nullptr;
+}
+
+QMenuBar *frameMenuBar(CTestFrame *frame)
+{
+    return qobject_cast<QMainWindow *>(frame->GetWidget())->menuBar();
+}
+
+TEST_F(Menu, ItemsShowTheirRouteStateWhenThePopupOpens)
+{
+    ASSERT_TRUE(start());
+    QMenu *view = openPopup(frameMenuBar(frame()), 1);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->title(), QStringLiteral("&View"));
+    QAction *frameItem = item(view, "&Frame Item");
+    ASSERT_NE(frameItem, nullptr);
+    EXPECT_TRUE(frameItem->isEnabled());
+    EXPECT_TRUE(frameItem->isChecked());
+    EXPECT_FALSE(item(view, "&Nobody")->isEnabled());
+    EXPECT_TRUE(item(view, "&Application")->isEnabled());
+
+    frame()->m_bChecked = false;
+    openPopup(frameMenuBar(frame()), 1);
+    EXPECT_FALSE(frameItem->isChecked());
+
+    frameItem->trigger();
+    item(view, "&Application")->trigger();
+    const std::vector<std::string> expected = {"frame:33003", "app:33004"};
+    EXPECT_EQ(g_handled, expected);
+}
+
+TEST_F(Menu, RecentFileItemStaysGrayedUntilTheListHasFiles)
+{
+    ASSERT_TRUE(start());
+    QMenu *file = openPopup(frameMenuBar(frame()), 0);
+    QAction *placeholder = item(file, "Recent File");
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_TRUE(placeholder->isVisible());
+    EXPECT_FALSE(placeholder->isEnabled());
+    EXPECT_EQ(item(file, "&Document\tCtrl+D")->isEnabled(), true) << "key label after the tab";
+
+    const QString first = tempFile("first.txt", "1");
+    const QString second = tempFile("second.txt", "2");
+    m_app->AddToRecentFileList(first.toUtf8().constData());
+    m_app->AddToRecentFileList(second.toUtf8().constData());
+    openPopup(frameMenuBar(frame()), 0);
+    EXPECT_FALSE(placeholder->isVisible());
+    const std::string firstEntry = "&2 " + first.toStdString();
+    QAction *entry = item(file, firstEntry.c_str());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    EXPECT_NE(item(file, ("&1 " + second.toStdString()).c_str()), nullptr);
+
+    entry->trigger();
+    EXPECT_EQ(doc()->GetTitle(), "first.txt");
+    EXPECT_EQ((*m_app->GetRecentFileList())[0], first.toStdString()) << "opened file moves up";
+}
+
+class CMenuDialog : public CWnd
+{
+public:
+    void OnOwn() { g_handled.push_back("dialog:33006"); }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CMenuDialog, CWnd)
+ON_COMMAND(ID_NOBODY, OnOwn)
+END_MESSAGE_MAP()
+
+TEST_F(Menu, DialogCopyGoesToTheDialogThenItsOwnerAndIsNeverUpdated)
+{
+    ASSERT_TRUE(start());
+    m_app->AddToRecentFileList(tempFile("any.txt", "").toUtf8().constData());
+    CMenuDialog dialog;
+    ASSERT_TRUE(dialog.Create(nullptr, "Dialog", WS_POPUP, CRect(0, 0, 200, 100), frame(), 0));
+    std::unique_ptr<QMenuBar> bar(AfxCreateDialogMenuBar(IDR_TESTFRAME, &dialog));
+    ASSERT_NE(bar, nullptr);
+
+    QMenu *view = openPopup(bar.get(), 1);
+    EXPECT_FALSE(item(view, "&Frame Item")->isChecked());
+    QMenu *file = openPopup(bar.get(), 0);
+    QAction *placeholder = item(file, "Recent File");
+    EXPECT_TRUE(placeholder->isVisible());
+    EXPECT_FALSE(placeholder->isEnabled());
+
+    item(view, "&Nobody")->trigger(); // the dialog's own handler
+    item(view, "&Frame Item")->trigger(); // passed to the owner: the frame
+    item(file, "&Document\tCtrl+D")->trigger(); // the owner's route reaches its document
+    const std::vector<std::string> expected = {"dialog:33006", "frame:33003", "doc:33002"};
+    EXPECT_EQ(g_handled, expected);
+    EXPECT_EQ(AfxCreateDialogMenuBar(999, &dialog), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+#include "shell_fixture.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using StatusBar = ShellTest;
+
+QStatusBar *qtStatusBar(CTestFrame *frame)
+{
+    return qobject_cast<QStatusBar *>(frame->m_wndStatusBar.GetWidget());
+}
+
+TEST_F(StatusBar, SixFixedPanesAlongTheBottomWithNoIdleText)
+{
+    ASSERT_TRUE(start());
+    CStatusBar &bar = frame()->m_wndStatusBar;
+    ASSERT_EQ(bar.GetCount(), 6);
+    auto *window = qobject_cast<QMainWindow *>(frame()->GetWidget());
+    EXPECT_EQ(window->statusBar(), qtStatusBar(frame()));
+    const QList<QLabel *> labels = qtStatusBar(frame())->findChildren<QLabel *>();
+    ASSERT_EQ(labels.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        UINT nID = 0, nStyle = 99;
+        int cx = 0;
+        bar.GetPaneInfo(i, nID, nStyle, cx);
+        EXPECT_EQ(nID, 1u);
+        EXPECT_EQ(nStyle, SBPS_NORMAL);
+        EXPECT_EQ(labels[i]->minimumWidth(), 125);
+        EXPECT_EQ(labels[i]->maximumWidth(), 125);
+        EXPECT_NE(bar.GetPaneText(i), "Ready");
+    }
+    EXPECT_TRUE(qtStatusBar(frame())->currentMessage().isEmpty());
+}
+
+TEST_F(StatusBar, PaneTextsWrittenDuringThePaintShowAtOnce)
+{
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame()->GetWidget()));
+    view()->UpdateWindow();
+    EXPECT_EQ(frame()->m_wndStatusBar.GetPaneText(0), "draw " + std::to_string(view()->draws));
+    EXPECT_TRUE(frame()->m_wndStatusBar.SetPaneText(5, "Ca0 Inc = 1"));
+    EXPECT_EQ(frame()->m_wndStatusBar.GetPaneText(5), "Ca0 Inc = 1");
+    EXPECT_FALSE(frame()->m_wndStatusBar.SetPaneText(6, "beyond the panes"));
+}
+
+TEST_F(StatusBar, StatusTipsOfMenusAndButtonsWriteNothing)
+{
+    ASSERT_TRUE(start());
+    QStatusTipEvent tip(QStringLiteral("Runs the view's command"));
+    QCoreApplication::sendEvent(frame()->m_wndToolBar.GetWidget(), &tip);
+    EXPECT_TRUE(qtStatusBar(frame())->currentMessage().isEmpty());
+}
+
+TEST(StatusBarObject, LivesWithoutWindowAndAfterIt)
+{
+    CStatusBar bar; // a global of the tool exists before its window and after it
+    EXPECT_EQ(bar.GetCount(), 0);
+    EXPECT_FALSE(bar.SetPaneText(0, "x"));
+    EXPECT_EQ(bar.GetPaneText(0), "");
+    {
+        CWnd parent;
+        ASSERT_TRUE(parent.Create(nullptr, "parent", WS_POPUP, CRect(0, 0, 100, 100), nullptr, 0));
+        ASSERT_TRUE(bar.Create(&parent));
+        const UINT ids[] = {0, 1};
+        bar.SetIndicators(ids, 2);
+        EXPECT_TRUE(bar.SetPaneText(1, "x"));
+    }
+    EXPECT_EQ(bar.GetSafeHwnd(), nullptr);
+    EXPECT_FALSE(bar.SetPaneText(1, "gone with its window"));
+}
+
+} // namespace

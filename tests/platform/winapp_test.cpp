@@ -1,0 +1,137 @@
+#include "shell_fixture.h"
+
+#include "platform/recentfilelist.h"
+#include "support/msgbox_answer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using ShellCommand = ShellTest;
+using Profile = ShellTest;
+
+const char unregistered[]
+    = "System registry entries have been removed and the INI file (if any) was deleted.";
+
+void writeProfile(const QString &path)
+{
+    QSettings profile(path, QSettings::IniFormat);
+    profile.setValue(QStringLiteral("Recent File List/File1"), QStringLiteral("/old/one"));
+    profile.setValue(QStringLiteral("Recent File List/File2"), QStringLiteral("/old/two"));
+    profile.setValue(QStringLiteral("Settings/PreviewPages"), 2);
+}
+
+TEST_F(ShellCommand, EachCommandLineStartsOrEndsTheProgram)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<std::string> args; // "@" stands for an existing file
+        BOOL result;
+        bool frameShown;
+        const char *title;
+        std::vector<std::string> boxes;
+    };
+    const Case cases[] = {
+        {"nothing", {}, TRUE, true, "Untitled", {}},
+        {"a file", {"@"}, TRUE, true, "data.txt", {}},
+        {"a missing file", {"missing.txt"}, FALSE, false, nullptr,
+            {"Cannot open the file missing.txt."}},
+        {"print", {"-p", "@"}, FALSE, false, "data.txt", {}},
+        {"print to", {"/pt", "@", "printer", "driver", "port"}, FALSE, false, "data.txt", {}},
+        {"dde starts plainly", {"/dde"}, TRUE, true, "Untitled", {}},
+        {"embedding", {"/Embedding"}, TRUE, true, "Untitled", {}},
+        {"automation", {"-automation"}, TRUE, true, "Untitled", {}},
+        {"unregister", {"/Unregister"}, FALSE, false, nullptr, {unregistered}},
+        {"unregserver, embedded", {"/unregserver", "/Embedding"}, FALSE, false, nullptr, {}},
+    };
+    const std::string data = tempFile("data.txt", "x").toStdString();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = c.args;
+        for (std::string &arg : args)
+            if (arg == "@")
+                arg = data;
+        ScopedMessageBoxAnswer boxes;
+        EXPECT_EQ(start(args), c.result);
+        EXPECT_EQ(boxes.texts(), c.boxes);
+        if (c.title) {
+            ASSERT_NE(frame(), nullptr);
+            EXPECT_EQ(frame()->GetWidget()->isVisible(), c.frameShown);
+            EXPECT_EQ(doc()->GetTitle(), c.title);
+        } else {
+            EXPECT_EQ(frame(), nullptr);
+        }
+        TearDown();
+    }
+}
+
+TEST_F(ShellCommand, UnregisterRemovesTheProfileAndTheRunWritesNoNewOne)
+{
+    writeProfile(profilePath());
+    ASSERT_TRUE(QFileInfo::exists(profilePath()));
+    ScopedMessageBoxAnswer boxes;
+    EXPECT_FALSE(start({"/Unregister"}));
+    EXPECT_FALSE(QFileInfo::exists(profilePath()));
+    m_app->ExitInstance();
+    EXPECT_FALSE(QFileInfo::exists(profilePath()));
+    EXPECT_EQ(boxes.texts(), std::vector<std::string> {unregistered});
+}
+
+TEST_F(ShellCommand, UnregisterThatCannotRemoveTheProfileSaysSo)
+{
+    // A folder where the profile should be cannot be removed as a file.
+    ASSERT_TRUE(QDir().mkpath(profilePath()));
+    QFile(profilePath() + QStringLiteral("/keep")).open(QIODevice::WriteOnly);
+    ScopedMessageBoxAnswer boxes;
+    EXPECT_FALSE(start({"/Unregister"}));
+    EXPECT_EQ(boxes.texts(),
+        std::vector<std::string> {
+            "Not all of the system registry entries (or INI file) were removed."});
+}
+
+TEST_F(Profile, RecentFilesAreReadAtStartAndWrittenAtExit)
+{
+    writeProfile(profilePath());
+    ASSERT_TRUE(start());
+    ASSERT_EQ(m_app->GetRecentFileList()->GetCount(), 2);
+    EXPECT_EQ((*m_app->GetRecentFileList())[0], "/old/one");
+    for (const char *name : {"a", "b", "c"})
+        m_app->OpenDocumentFile(tempFile(name, "").toUtf8().constData());
+    exitApp();
+
+    QSettings profile(profilePath(), QSettings::IniFormat);
+    EXPECT_EQ(profile.value(QStringLiteral("Recent File List/File1")).toString(),
+        m_dir.filePath(QStringLiteral("c")));
+    EXPECT_EQ(profile.value(QStringLiteral("Recent File List/File3")).toString(),
+        m_dir.filePath(QStringLiteral("a")));
+    EXPECT_EQ(profile.value(QStringLiteral("Recent File List/File4")).toString(),
+        QStringLiteral("/old/one"));
+    EXPECT_FALSE(profile.contains(QStringLiteral("Recent File List/File5")));
+    EXPECT_EQ(profile.value(QStringLiteral("Settings/PreviewPages")).toInt(), 2);
+}
+
+TEST_F(Profile, EntryPointRunsTheLoopUntilTheFrameCloses)
+{
+    m_app = std::make_unique<CTestApp>();
+    std::string program = "testapp";
+    char *argv[] = {program.data(), nullptr};
+    const QString opened = tempFile("opened.txt", "x");
+    QTimer::singleShot(0, [&] {
+        m_app->OpenDocumentFile(opened.toUtf8().constData());
+        AfxGetMainWnd()->SendMessage(WM_CLOSE);
+    });
+    EXPECT_EQ(AfxWinMain(1, argv), 0);
+    EXPECT_EQ(m_app->m_pMainWnd, nullptr);
+    EXPECT_STREQ(m_app->m_pszAppName, "Testapp");
+    QSettings profile(profilePath(), QSettings::IniFormat);
+    EXPECT_EQ(profile.value(QStringLiteral("Recent File List/File1")).toString(), opened);
+}
+
+} // namespace
