@@ -23,9 +23,9 @@ using AFX_THUNK = LRESULT (*)(CCmdTarget *target, WPARAM wParam, LPARAM lParam);
 struct AFX_MSGMAP_ENTRY
 {
     UINT nMessage; // window message, WM_COMMAND for commands and notifications; 0 ends
-    int nCode;     // CN_COMMAND, CN_UPDATE_COMMAND_UI or a control notification code
-    UINT nID;      // command or control id (first of a range)
-    UINT nLastID;  // last id of the range
+    int nCode; // CN_COMMAND, CN_UPDATE_COMMAND_UI or a control notification code
+    UINT nID; // command or control id (first of a range)
+    UINT nLastID; // last id of the range
     AFX_THUNK pfn;
 };
 
@@ -85,7 +85,10 @@ public:                                                                         
     const AFX_MSGMAP *GetMessageMap() const override;
 
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                     \
-    const AFX_MSGMAP *theClass::GetMessageMap() const { return GetThisMessageMap(); }              \
+    const AFX_MSGMAP *theClass::GetMessageMap() const                                              \
+    {                                                                                              \
+        return GetThisMessageMap();                                                                \
+    }                                                                                              \
     const AFX_MSGMAP *theClass::GetThisMessageMap()                                                \
     {                                                                                              \
         using ThisClass [[maybe_unused]] = theClass;                                               \
@@ -93,7 +96,9 @@ public:                                                                         
         static const AFX_MSGMAP_ENTRY entries[] = {
 
 #define END_MESSAGE_MAP()                                                                          \
-    {0, 0, 0, 0, nullptr}                                                                          \
+    {                                                                                              \
+        0, 0, 0, 0, nullptr                                                                        \
+    }                                                                                              \
     }                                                                                              \
     ;                                                                                              \
     static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, entries};              \
@@ -102,8 +107,7 @@ public:                                                                         
 
 // A command from a menu, accelerator or toolbar button: void handler().
 #define ON_COMMAND(id, memberFxn)                                                                  \
-    {WM_COMMAND, CN_COMMAND, UINT(id), UINT(id),                                                   \
-     [](CCmdTarget *t, WPARAM, LPARAM) -> LRESULT {                                                \
+    {WM_COMMAND, CN_COMMAND, UINT(id), UINT(id), [](CCmdTarget *t, WPARAM, LPARAM) -> LRESULT {    \
          static_cast<ThisClass *>(t)->memberFxn();                                                 \
          return 0;                                                                                 \
      }},
@@ -111,15 +115,14 @@ public:                                                                         
 // The update of a command's user-interface state: void handler(CCmdUI*).
 #define ON_UPDATE_COMMAND_UI(id, memberFxn)                                                        \
     {WM_COMMAND, CN_UPDATE_COMMAND_UI, UINT(id), UINT(id),                                         \
-     [](CCmdTarget *t, WPARAM, LPARAM l) -> LRESULT {                                              \
-         static_cast<ThisClass *>(t)->memberFxn(reinterpret_cast<CCmdUI *>(l));                    \
-         return 0;                                                                                 \
-     }},
+        [](CCmdTarget *t, WPARAM, LPARAM l) -> LRESULT {                                           \
+            static_cast<ThisClass *>(t)->memberFxn(reinterpret_cast<CCmdUI *>(l));                 \
+            return 0;                                                                              \
+        }},
 
 // A notification from a child control: void handler().
 #define ON_CONTROL(code, id, memberFxn)                                                            \
-    {WM_COMMAND, int(code), UINT(id), UINT(id),                                                    \
-     [](CCmdTarget *t, WPARAM, LPARAM) -> LRESULT {                                                \
+    {WM_COMMAND, int(code), UINT(id), UINT(id), [](CCmdTarget *t, WPARAM, LPARAM) -> LRESULT {     \
          static_cast<ThisClass *>(t)->memberFxn();                                                 \
          return 0;                                                                                 \
      }},

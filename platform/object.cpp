@@ -6,7 +6,10 @@
 
 const CRuntimeClass CObject::classCObject = {"CObject", int(sizeof(CObject)), nullptr, nullptr};
 
-const CRuntimeClass *CObject::GetRuntimeClass() const { return &classCObject; }
+const CRuntimeClass *CObject::GetRuntimeClass() const
+{
+    return &classCObject;
+}
 
 bool CObject::IsKindOf(const CRuntimeClass *cls) const
 {

@@ -45,15 +45,21 @@ public:                                                                         
     static CObject *CreateObject();
 
 #define IMPLEMENT_RUNTIMECLASS_(class_name, base_name, create)                                     \
-    const CRuntimeClass class_name::class##class_name = {#class_name, int(sizeof(class_name)),     \
-                                                         create, RUNTIME_CLASS(base_name)};        \
-    const CRuntimeClass *class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }
+    const CRuntimeClass class_name::class##class_name                                              \
+        = {#class_name, int(sizeof(class_name)), create, RUNTIME_CLASS(base_name)};                \
+    const CRuntimeClass *class_name::GetRuntimeClass() const                                       \
+    {                                                                                              \
+        return RUNTIME_CLASS(class_name);                                                          \
+    }
 
 #define IMPLEMENT_DYNAMIC(class_name, base_name)                                                   \
     IMPLEMENT_RUNTIMECLASS_(class_name, base_name, nullptr)
 
 #define IMPLEMENT_DYNCREATE(class_name, base_name)                                                 \
-    CObject *class_name::CreateObject() { return new class_name; }                                 \
+    CObject *class_name::CreateObject()                                                            \
+    {                                                                                              \
+        return new class_name;                                                                     \
+    }                                                                                              \
     IMPLEMENT_RUNTIMECLASS_(class_name, base_name, &class_name::CreateObject)
 
 // Debug assertions and traces of the framework idiom. Traces go to Qt's debug output.

@@ -15,15 +15,13 @@ const void *findResource(std::type_index type, UINT id);
 
 // Registers a resource table of type T under an id; a later registration replaces it.
 // The data must live for the whole run (static tables).
-template<class T>
-void AfxRegisterResource(UINT id, const T *data)
+template<class T> void AfxRegisterResource(UINT id, const T *data)
 {
     resources_detail::registerResource(std::type_index(typeid(T)), id, data);
 }
 
 // The resource of type T registered under id, or null.
-template<class T>
-const T *AfxFindResource(UINT id)
+template<class T> const T *AfxFindResource(UINT id)
 {
     return static_cast<const T *>(resources_detail::findResource(std::type_index(typeid(T)), id));
 }

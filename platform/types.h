@@ -24,9 +24,18 @@ constexpr COLORREF RGB(int r, int g, int b)
 {
     return COLORREF(BYTE(r)) | (COLORREF(BYTE(g)) << 8) | (COLORREF(BYTE(b)) << 16);
 }
-constexpr int GetRValue(COLORREF c) { return int(c & 0xFF); }
-constexpr int GetGValue(COLORREF c) { return int((c >> 8) & 0xFF); }
-constexpr int GetBValue(COLORREF c) { return int((c >> 16) & 0xFF); }
+constexpr int GetRValue(COLORREF c)
+{
+    return int(c & 0xFF);
+}
+constexpr int GetGValue(COLORREF c)
+{
+    return int((c >> 8) & 0xFF);
+}
+constexpr int GetBValue(COLORREF c)
+{
+    return int((c >> 16) & 0xFF);
+}
 
 struct POINT
 {
@@ -49,21 +58,35 @@ using LPRECT = RECT *;
 
 struct CPoint : POINT
 {
-    CPoint() : POINT{0, 0} { }
-    CPoint(LONG x, LONG y) : POINT{x, y} { }
+    CPoint()
+        : POINT {0, 0}
+    { }
+    CPoint(LONG x, LONG y)
+        : POINT {x, y}
+    { }
 };
 
 struct CSize : SIZE
 {
-    CSize() : SIZE{0, 0} { }
-    CSize(LONG cx, LONG cy) : SIZE{cx, cy} { }
+    CSize()
+        : SIZE {0, 0}
+    { }
+    CSize(LONG cx, LONG cy)
+        : SIZE {cx, cy}
+    { }
 };
 
 struct CRect : RECT
 {
-    CRect() : RECT{0, 0, 0, 0} { }
-    CRect(LONG l, LONG t, LONG r, LONG b) : RECT{l, t, r, b} { }
-    CRect(const RECT &r) : RECT(r) { }
+    CRect()
+        : RECT {0, 0, 0, 0}
+    { }
+    CRect(LONG l, LONG t, LONG r, LONG b)
+        : RECT {l, t, r, b}
+    { }
+    CRect(const RECT &r)
+        : RECT(r)
+    { }
     LONG Width() const { return right - left; }
     LONG Height() const { return bottom - top; }
 };
@@ -72,12 +95,27 @@ inline bool operator==(const RECT &a, const RECT &b)
 {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
-inline bool operator==(const POINT &a, const POINT &b) { return a.x == b.x && a.y == b.y; }
-inline bool operator==(const SIZE &a, const SIZE &b) { return a.cx == b.cx && a.cy == b.cy; }
+inline bool operator==(const POINT &a, const POINT &b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+inline bool operator==(const SIZE &a, const SIZE &b)
+{
+    return a.cx == b.cx && a.cy == b.cy;
+}
 
-constexpr WORD LOWORD(std::uintptr_t v) { return WORD(v & 0xFFFF); }
-constexpr WORD HIWORD(std::uintptr_t v) { return WORD((v >> 16) & 0xFFFF); }
-constexpr WPARAM MAKEWPARAM(WORD lo, WORD hi) { return WPARAM(lo) | (WPARAM(hi) << 16); }
+constexpr WORD LOWORD(std::uintptr_t v)
+{
+    return WORD(v & 0xFFFF);
+}
+constexpr WORD HIWORD(std::uintptr_t v)
+{
+    return WORD((v >> 16) & 0xFFFF);
+}
+constexpr WPARAM MAKEWPARAM(WORD lo, WORD hi)
+{
+    return WPARAM(lo) | (WPARAM(hi) << 16);
+}
 
 // A window handle: the layer's own record of one window (see wnd.h).
 struct HWND__;

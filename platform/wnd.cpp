@@ -155,7 +155,7 @@ void destroyWindow(HWND h, bool widgetAlreadyGoing)
     QWidget *widget = h->widget;
     if (widget) {
         if (auto *plain = qobject_cast<WndWidget *>(widget))
-            plain->forgetWindow();
+            plain->setHwnd(nullptr);
         if (!widgetAlreadyGoing)
             widget->hide();
         // Later, not now: the window may be going from inside one of its widget's events.

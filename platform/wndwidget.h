@@ -13,8 +13,8 @@ class WndWidget : public QWidget
 public:
     explicit WndWidget(HWND hWnd, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
     HWND hwnd() const { return m_hWnd; }
-    // The window's record goes before the widget: no more messages.
-    void forgetWindow() { m_hWnd = nullptr; }
+    // The window this widget shows; null once the window's record is gone (no more messages).
+    void setHwnd(HWND hWnd) { m_hWnd = hWnd; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
