@@ -1,12 +1,14 @@
 #include "platform/menu.h"
 
 #include "platform/commandids.h"
+#include "platform/dialog.h"
 #include "platform/recentfilelist.h"
 #include "platform/resources.h"
 #include "platform/winapp.h"
 #include "platform/wnd.h"
 
 #include <QAction>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -110,6 +112,20 @@ QMenuBar *buildMenuBar(
     }
     return bar;
 }
+
+// A dialog whose template names a menu gets its own copy of the menu bar above its controls.
+void attachDialogMenu(CDialog *pDialog, UINT nIDMenu)
+{
+    QWidget *widget = pDialog ? pDialog->GetWidget() : nullptr;
+    QLayout *layout = widget ? widget->layout() : nullptr;
+    if (!layout)
+        return;
+    if (QMenuBar *bar = AfxCreateDialogMenuBar(nIDMenu, pDialog))
+        layout->setMenuBar(bar);
+}
+
+// Installed before the program's entry runs, so every dialog finds it.
+const bool dialogMenuHookInstalled = (AfxSetDialogMenuHook(&attachDialogMenu), true);
 
 } // namespace
 

@@ -1,9 +1,13 @@
 #include "shell_fixture.h"
 
+#include "platform/dialog.h"
+#include "platform/dlgtemplate.h"
 #include "platform/menu.h"
 #include "platform/recentfilelist.h"
+#include "platform/resources.h"
 
 #include <QAction>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -123,6 +127,25 @@ TEST_F(Menu, DialogCopyGoesToTheDialogThenItsOwnerAndIsNeverUpdated)
     const std::vector<std::string> expected = {"dialog:33006", "frame:33003", "doc:33002"};
     EXPECT_EQ(g_handled, expected);
     EXPECT_EQ(AfxCreateDialogMenuBar(999, &dialog), nullptr);
+}
+
+TEST_F(Menu, DialogWhoseTemplateNamesAMenuCarriesItsCopy)
+{
+    static const DLGITEMTEMPLATE items[]
+        = {{"button", "OK", IDOK, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 10, 10, 50, 14, 0}};
+    static const DLGTEMPLATE withMenu = {"Parameters", WS_POPUP | WS_CAPTION, 0, 0, 120, 60,
+        "MS Sans Serif", 8, IDR_TESTFRAME, items, 1};
+    AfxRegisterResource<DLGTEMPLATE>(912, &withMenu);
+    ASSERT_TRUE(start());
+    CDialog dialog;
+    ASSERT_TRUE(dialog.Create(912)); // owned by the main window
+    QMenuBar *bar = qobject_cast<QMenuBar *>(dialog.GetWidget()->layout()->menuBar());
+    ASSERT_NE(bar, nullptr);
+    QMenu *view = openPopup(bar, 1);
+    QAction *frameItem = item(view, "&Frame Item");
+    EXPECT_FALSE(frameItem->isChecked()) << "nothing updates the dialog's copy";
+    frameItem->trigger();
+    EXPECT_EQ(g_handled, std::vector<std::string> {"frame:33003"});
 }
 
 } // namespace
