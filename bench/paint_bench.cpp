@@ -44,8 +44,7 @@ CVelkonarView *MakeView()
 
 void DropView(CVelkonarView *view)
 {
-    view->DestroyWindow();
-    delete view;
+    view->DestroyWindow(); // a view deletes itself with its window
 }
 
 void BM_PlotPaint(benchmark::State &state)

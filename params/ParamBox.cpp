@@ -2,8 +2,9 @@
 
 #include "res/resource.h"
 
-CParamBox::CParamBox(CWnd * /*pParent*/)
-    : m_sumDeltaSq {0.0, 0.0, 0.0, 0.0}
+CParamBox::CParamBox(CWnd *pParent)
+    : CDialog(IDD_PARAMBOX, pParent)
+    , m_sumDeltaSq {0.0, 0.0, 0.0, 0.0}
     , m_prevShown {0, 0, 0}
     , m_pView(nullptr)
     , m_Ca0(1.0)

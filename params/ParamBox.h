@@ -3,7 +3,7 @@
 // fields exchange their values directly with these members, and the plot, the toolbar
 // commands and the points grid read and write them by name.
 
-#include "platform/wnd.h"
+#include "platform/dialog.h"
 
 class CVelkonarView;
 
@@ -24,8 +24,7 @@ constexpr int SumSlotOfPrevLine(int line)
 // m_prevK and m_prevN.
 constexpr int kPrevLineCount = 3;
 
-// The dialog base arrives with the dialog layer; until then the store stands on a plain window.
-class CParamBox : public CWnd
+class CParamBox : public CDialog
 {
 public:
     explicit CParamBox(CWnd *pParent = nullptr);

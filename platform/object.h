@@ -66,7 +66,7 @@ public:                                                                         
 void AfxTrace(const char *format, ...);
 #ifdef NDEBUG
 #define ASSERT(expr) ((void)0)
-#define ASSERT_VALID(obj) ((void)0)
+#define ASSERT_VALID(obj) ((void)sizeof(obj))
 #define TRACE(...) ((void)0)
 #else
 #define ASSERT(expr) Q_ASSERT(expr)

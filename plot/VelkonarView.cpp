@@ -2,6 +2,7 @@
 
 #include "plot/VelkonarView.h"
 
+#include "app/VelkonarDoc.h"
 #include "gridkit/gwgrid.h"
 #include "params/Conversions.h"
 #include "params/ParamBox.h"
@@ -49,9 +50,9 @@ struct CVelkonarView::PaintPens
     CPen red;
 };
 
-IMPLEMENT_DYNCREATE(CVelkonarView, CWnd)
+IMPLEMENT_DYNCREATE(CVelkonarView, CView)
 
-BEGIN_MESSAGE_MAP(CVelkonarView, CWnd)
+BEGIN_MESSAGE_MAP(CVelkonarView, CView)
 END_MESSAGE_MAP()
 
 CVelkonarView::CVelkonarView()
@@ -67,6 +68,12 @@ CVelkonarView::~CVelkonarView()
     m_fontTitle.DeleteObject();
     m_fontLabelRotated.DeleteObject();
     m_fontLabel.DeleteObject();
+}
+
+CVelkonarDoc *CVelkonarView::GetDocument() const
+{
+    ASSERT(m_pDocument == nullptr || dynamic_cast<CVelkonarDoc *>(m_pDocument) != nullptr);
+    return static_cast<CVelkonarDoc *>(m_pDocument);
 }
 
 void CVelkonarView::LoadSymbolBitmaps()
@@ -95,6 +102,9 @@ void CVelkonarView::CreateFonts()
 
 void CVelkonarView::OnDraw(CDC *pDC)
 {
+    // The document holds nothing the plot shows; the paint only checks that it is there.
+    if (CVelkonarDoc *pDoc = GetDocument())
+        ASSERT_VALID(pDoc);
     CSize windowExt;
     CSize viewportExt;
     SetUpMapping(pDC, windowExt, viewportExt);
@@ -180,9 +190,8 @@ void CVelkonarView::DrawPlotFrame(CDC *pDC)
 void CVelkonarView::KeepParamBox()
 {
     g_paramBox.m_pView = this;
-    if (g_pParamBoxWnd == nullptr) {
-        // STUB: g_paramBox.Create(IDD_PARAMBOX) once the dialog class is in place.
-    }
+    if (g_pParamBoxWnd == nullptr && g_paramBox.GetSafeHwnd() == nullptr)
+        g_paramBox.Create(IDD_PARAMBOX);
     if (g_paramBox.GetSafeHwnd() == nullptr)
         return;
     g_paramBox.ShowWindow(g_bParamBoxVisible ? SW_SHOW : SW_HIDE);

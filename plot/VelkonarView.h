@@ -4,13 +4,14 @@
 // paint (OnDraw) serves the screen, the printed page and the preview alike.
 
 #include "platform/font.h"
-#include "platform/wnd.h"
+#include "platform/view.h"
 #include "plot/AxisRange.h"
 
 class CDC;
 class CPen;
+class CVelkonarDoc;
 
-class CVelkonarView : public CWnd
+class CVelkonarView : public CView
 {
 protected:
     CVelkonarView();
@@ -27,7 +28,8 @@ public:
 
     ~CVelkonarView() override;
 
-    void OnDraw(CDC *pDC);
+    CVelkonarDoc *GetDocument() const;
+    void OnDraw(CDC *pDC) override;
 
     // Drawing routines of the paint; each expects the layout the paint has set up.
     void DrawParameterTable(CDC *pDC);

@@ -47,8 +47,7 @@ void PlotViewTest::SetUp()
 
 void PlotViewTest::TearDown()
 {
-    view->DestroyWindow();
-    delete view;
+    view->DestroyWindow(); // a view deletes itself with its window
 }
 
 void PlotViewTest::ResizeClient(int width, int height)

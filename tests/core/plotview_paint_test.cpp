@@ -221,8 +221,8 @@ protected:
     void MakeDialogWindow(bool withGrid)
     {
         ASSERT_TRUE(CXYPairs::RegisterWndClass(nullptr));
-        ASSERT_TRUE(
-            g_paramBox.Create(nullptr, "Parameters", WS_POPUP, CRect(0, 0, 600, 400), nullptr, 0));
+        ASSERT_TRUE(g_paramBox.CWnd::Create(
+            nullptr, "Parameters", WS_POPUP, CRect(0, 0, 600, 400), nullptr, 0));
         if (!withGrid)
             return;
         CREATESTRUCT cs;

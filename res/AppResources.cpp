@@ -1,0 +1,7 @@
+#include "res/AppResources.h"
+
+void RegisterAppResources()
+{
+    RegisterMainFrameResources();
+    RegisterParamBoxTemplate();
+}

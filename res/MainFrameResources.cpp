@@ -1,0 +1,4 @@
+#include "res/AppResources.h"
+
+// The frame's resources of id 128: not yet described.
+void RegisterMainFrameResources() { }

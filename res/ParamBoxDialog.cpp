@@ -1,0 +1,4 @@
+#include "res/AppResources.h"
+
+// Template 130 of the "Parameters" dialog: not yet described.
+void RegisterParamBoxTemplate() { }
