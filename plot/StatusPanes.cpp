@@ -5,6 +5,7 @@
 #include "params/ParamBox.h"
 #include "params/SharedState.h"
 #include "platform/format.h"
+#include "platform/statusbar.h"
 #include "plot/VelkonarView.h"
 
 #include <string>
@@ -45,6 +46,6 @@ void CVelkonarView::WriteStatusPanes()
     char text[kTextBufferSize];
     for (int i = 0; i < kPaneCount; ++i) {
         FormatPaneText(text, sizeof text, kPaneFormats[i], values[i]);
-        // STUB: g_wndStatusBar.SetPaneText(i, text, TRUE) once the status bar is in place.
+        g_wndStatusBar.SetPaneText(i, text, TRUE);
     }
 }
