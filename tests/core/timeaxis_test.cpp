@@ -153,6 +153,9 @@ TEST_F(TimeAxisTest, LabelFormsForWideAndNarrowRanges)
             {"0.0000000e+000", "1.0000000e-007", "2.0000000e-007", "3.0000000e-007",
                 "4.0000000e-007", "5.0000000e-007", "6.0000000e-007", "7.0000000e-007",
                 "8.0000000e-007", "9.0000000e-007", "1.0000000e-006"}},
+        {"fixed forms of 300 digits give way to the exponent form", {0, 1e300, 1e299},
+            {"0", "1e+299", "2e+299", "3e+299", "4e+299", "5e+299", "6e+299", "7e+299", "8e+299",
+                "9e+299", "1e+300"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -246,6 +249,51 @@ TEST_F(TimeAxisTest, NarrowPlotSkipsLabelsAndLengthensLabelledTicks)
     EXPECT_EQ(labels.size(), size_t((11 + n - 1) / n));
     const DrawOp title = Texts(kTitleHeight).at(0);
     EXPECT_EQ(title.at.y, int(B - 1.2 * kTick - title.extent.cy - gap));
+}
+
+// A frame a few pixels wide: the interval is far larger than the count, so only the first
+// tick is labelled, with a long thick tick at the left end.
+TEST_F(TimeAxisTest, IntervalBeyondTheCountLabelsOnlyTheLeftEnd)
+{
+    ResizeClient(226, 700);
+    auto dc = LaidOutSurface();
+    const int L = g_rcPlot.left;
+    const int B = g_rcPlot.bottom;
+    ASSERT_GT(g_rcPlot.right, L);
+    view->ScaleTimeAxis(dc.get());
+
+    EXPECT_EQ(LinesOfWidth(kThinWidth).size(), 11u);
+    const std::vector<DrawOp> labels = Texts(kLabelHeight);
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].text, "0");
+    EXPECT_EQ(labels[0].at, CPoint(L - labels[0].extent.cx / 2, B - kTick - Gap()));
+    const std::vector<DrawOp> longTicks = LinesOfWidth(kThickWidth);
+    ASSERT_EQ(longTicks.size(), 1u);
+    EXPECT_EQ(longTicks[0].from, CPoint(L, B));
+    EXPECT_EQ(longTicks[0].to, CPoint(L, int(B - 1.2 * kTick)));
+}
+
+// Thin ticks are drawn only while there are fewer than 100; the labels and their long ticks
+// do not depend on it.
+TEST_F(TimeAxisTest, ThinTicksOnlyBelowAHundred)
+{
+    const struct
+    {
+        double hi;
+        size_t thinTicks;
+    } cases[] = {{98, 99}, {99, 0}, {150, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.hi);
+        ResetPlotState();
+        ResizeClient(1900, 700);
+        auto dc = LaidOutSurface();
+        view->DrawTimeAxis(AxisRange {0, c.hi, 1}, dc.get());
+        EXPECT_EQ(LinesOfWidth(kThinWidth).size(), c.thinTicks);
+        const std::vector<DrawOp> labels = Texts(kLabelHeight);
+        ASSERT_GT(labels.size(), 1u);
+        EXPECT_EQ(labels.front().text, "0");
+        EXPECT_EQ(LinesOfWidth(kThickWidth).size(), labels.size()); // labels are skipped
+    }
 }
 
 // A window narrower (or lower) than the frame's margins gives a frame without a positive

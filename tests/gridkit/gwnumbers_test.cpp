@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 TEST(GWLeadingNumber, ReadsTheLeadingNumberAsAtofDoes)
 {
     const struct
@@ -20,11 +23,15 @@ TEST(GWLeadingNumber, ReadsTheLeadingNumberAsAtofDoes)
         {"0x10", 16.0},
         {"0.50000", 0.5},
         {"e5", 0.0},
+        // As atof: the points code gets these non-finite values and must cope with them.
+        {"inf", std::numeric_limits<double>::infinity()},
+        {"-1e999", -std::numeric_limits<double>::infinity()},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(c.expected, GWLeadingNumber(QString::fromUtf8(c.text)));
     }
+    EXPECT_TRUE(std::isnan(GWLeadingNumber(QStringLiteral("nan"))));
 }
 
 TEST(GWParseWholeNumber, AcceptsOnlyTextThatIsOneNumber)
