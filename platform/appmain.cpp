@@ -26,6 +26,8 @@ int AfxWinMain(int argc, char **argv)
     app->m_argc = argc;
     app->m_argv = argv;
     app->InitAppName();
+    // Message boxes are captioned with the application's title.
+    QCoreApplication::setApplicationName(QString::fromUtf8(app->m_pszAppName));
 
     int exitCode = 0;
     if (!app->InitInstance()) {

@@ -77,6 +77,9 @@ BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR
 
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
 {
+    // A profile that start-up reads is one the run writes back at its end, unless this
+    // run's shell command removes it again.
+    m_bProfileRemoved = false;
     if (nMaxMRU != 0) {
         m_pRecentFileList = std::make_unique<CRecentFileList>(ID_FILE_MRU_FILE1, recentFileSection,
             recentFileEntry, int(std::min(nMaxMRU, maxRecentFiles)));

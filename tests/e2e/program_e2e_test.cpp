@@ -1,0 +1,176 @@
+// The built program started as a user starts it, on the X display of the test run (the test
+// script starts Xvfb): what shows on the screen, and how it ends.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs a helper command to its end and returns its standard output.
+QString Output(const QString &program, const QStringList &args, int *exitCode = nullptr)
+{
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(10000);
+    if (exitCode)
+        *exitCode = process.exitCode();
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+class RealProgram : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariable("DISPLAY").isEmpty())
+            GTEST_SKIP() << "no X display to start the program on";
+        ASSERT_TRUE(m_dir.isValid());
+    }
+
+    void TearDown() override
+    {
+        if (m_program.state() != QProcess::NotRunning) {
+            m_program.kill();
+            m_program.waitForFinished(5000);
+        }
+    }
+
+    // The program on the display, with its profile in this test's own folder.
+    void Start(const QStringList &args = {})
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigDir());
+        m_program.setProcessEnvironment(env);
+        m_program.start(QStringLiteral(VELKONAR_BINARY), args);
+        ASSERT_TRUE(m_program.waitForStarted(5000));
+    }
+
+    QString ConfigDir() const { return m_dir.filePath(QStringLiteral("config")); }
+
+    // The X window of this title, once it is mapped and viewable; empty after 15 s.
+    QString WaitForWindow(const QString &title)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 15000) {
+            const QString id = ViewableWindow(title);
+            if (!id.isEmpty())
+                return id;
+            QThread::msleep(100);
+        }
+        return {};
+    }
+
+    QString ViewableWindow(const QString &title) const
+    {
+        int exitCode = 0;
+        const QString info
+            = Output(QStringLiteral("xwininfo"), {QStringLiteral("-name"), title}, &exitCode);
+        if (exitCode != 0 || !info.contains(QLatin1String("Map State: IsViewable")))
+            return {};
+        const int at = info.indexOf(QLatin1String("Window id: "));
+        return at < 0 ? QString() : info.mid(at + 11).section(QLatin1Char(' '), 0, 0);
+    }
+
+    // A picture of one window, read back through a portable pixmap.
+    QImage Screenshot(const QString &windowId) const
+    {
+        const QString ppm = m_dir.filePath(QStringLiteral("shot.ppm"));
+        const QString command
+            = QStringLiteral("xwd -silent -id %1 | xwdtopnm > '%2' 2>/dev/null").arg(windowId, ppm);
+        Output(QStringLiteral("sh"), {QStringLiteral("-c"), command});
+        return QImage(ppm);
+    }
+
+    bool EndsWithin(int ms) { return m_program.waitForFinished(ms); }
+
+    QTemporaryDir m_dir;
+    QProcess m_program;
+};
+
+int CountPixels(const QImage &image, bool (*match)(QRgb))
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += match(image.pixel(x, y)) ? 1 : 0;
+    return count;
+}
+
+bool IsCurveRed(QRgb c)
+{
+    return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60;
+}
+
+bool IsBlack(QRgb c)
+{
+    return qRed(c) < 40 && qGreen(c) < 40 && qBlue(c) < 40;
+}
+
+TEST_F(RealProgram, PlainStartShowsTheUntitledFrameWithThePlotAndNoDialog)
+{
+    Start();
+    const QString frame = WaitForWindow(QStringLiteral("Untitled - Velkonar"));
+    ASSERT_FALSE(frame.isEmpty()) << "no main window captioned \"Untitled - Velkonar\"";
+    QThread::msleep(500); // let the first paint finish
+    EXPECT_TRUE(ViewableWindow(QStringLiteral("Parameters")).isEmpty())
+        << "the Parameters dialog starts hidden";
+
+    const QImage shot = Screenshot(frame);
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(CountPixels(shot, IsCurveRed), 300) << "the current line is drawn in red";
+    EXPECT_GT(CountPixels(shot, IsBlack), 2000) << "the frame, ticks and labels in black";
+    EXPECT_EQ(m_program.state(), QProcess::Running);
+}
+
+TEST_F(RealProgram, MissingFileIsReportedAndTheProgramEnds)
+{
+    Start({m_dir.filePath(QStringLiteral("no-such-run.dat"))});
+    const QString box = WaitForWindow(QStringLiteral("Velkonar"));
+    ASSERT_FALSE(box.isEmpty()) << "no message box";
+    EXPECT_TRUE(ViewableWindow(QStringLiteral("Untitled - Velkonar")).isEmpty());
+    Output(QStringLiteral("xdotool"),
+        {QStringLiteral("key"), QStringLiteral("--window"), box, QStringLiteral("Return")});
+    EXPECT_TRUE(EndsWithin(10000)) << "the program goes on after its start failed";
+}
+
+TEST_F(RealProgram, UnregisterRemovesTheProfileAndEnds)
+{
+    const QString profileDir
+        = QDir(ConfigDir()).filePath(QStringLiteral("Local AppWizard-Generated Applications"));
+    ASSERT_TRUE(QDir().mkpath(profileDir));
+    QFile profile(QDir(profileDir).filePath(QStringLiteral("Velkonar.conf")));
+    ASSERT_TRUE(profile.open(QIODevice::WriteOnly));
+    profile.write("[Recent%20File%20List]\nFile1=/tmp/run1.dat\n");
+    profile.close();
+
+    Start({QStringLiteral("-Unregister")});
+    const QString box = WaitForWindow(QStringLiteral("Velkonar"));
+    ASSERT_FALSE(box.isEmpty()) << "no message box";
+    Output(QStringLiteral("xdotool"),
+        {QStringLiteral("key"), QStringLiteral("--window"), box, QStringLiteral("Return")});
+    ASSERT_TRUE(EndsWithin(10000));
+    EXPECT_FALSE(QFileInfo::exists(profile.fileName()));
+}
+
+TEST(RunCommand, WithoutADisplayItSaysSoAndEnds)
+{
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    run.setProcessEnvironment(env);
+    run.start(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../scripts/run"), {});
+    ASSERT_TRUE(run.waitForFinished(10000));
+    EXPECT_NE(run.exitCode(), 0);
+    EXPECT_TRUE(
+        QString::fromLocal8Bit(run.readAllStandardError()).contains(QLatin1String("no display")));
+}
+
+} // namespace
