@@ -159,6 +159,35 @@ TEST_F(RealProgram, UnregisterRemovesTheProfileAndEnds)
     EXPECT_FALSE(QFileInfo::exists(profile.fileName()));
 }
 
+// File > Exit ends the run: the frame, its dialog and bars go first, then the global objects
+// in the reverse order of their making (the sanitizer build checks that none of them finds
+// a window or object already gone); the profile keeps the file that was opened.
+TEST_F(RealProgram, ExitFromTheFileMenuEndsCleanlyAndKeepsTheRecentFile)
+{
+    const QString data = m_dir.filePath(QStringLiteral("run1.dat"));
+    QFile file(data);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    Start({data});
+    const QString frame = WaitForWindow(QStringLiteral("run1.dat - Velkonar"));
+    ASSERT_FALSE(frame.isEmpty());
+    Output(QStringLiteral("xdotool"),
+        {QStringLiteral("windowfocus"), QStringLiteral("--sync"), frame});
+    Output(QStringLiteral("xdotool"),
+        {QStringLiteral("key"), QStringLiteral("--window"), frame, QStringLiteral("alt+f")});
+    QThread::msleep(300);
+    Output(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("x")});
+    ASSERT_TRUE(EndsWithin(10000)) << "File > Exit did not end the program";
+    EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_program.exitCode(), 0);
+
+    QFile profile(
+        QDir(ConfigDir())
+            .filePath(QStringLiteral("Local AppWizard-Generated Applications/Velkonar.conf")));
+    ASSERT_TRUE(profile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(profile.readAll()).contains(QStringLiteral("File1=") + data));
+}
+
 TEST(RunCommand, WithoutADisplayItSaysSoAndEnds)
 {
     QProcess run;
