@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <utility>
 
 namespace {
@@ -28,18 +29,30 @@ QMessageBox::Icon iconOf(UINT nType)
     }
 }
 
+// The box stands over the active window, unless that window is hidden: then it is on its
+// way out (a dialog that just ended waits for its deferred deletion). The box lives on the
+// heap, so that a parent deleted while the box is up takes it along without freeing anything
+// twice; a box gone that way answers as Esc does.
 int showQMessageBox(const std::string &text, UINT nType)
 {
-    QMessageBox box(iconOf(nType), QCoreApplication::applicationName(),
-        QString::fromStdString(text), QMessageBox::NoButton, QApplication::activeWindow());
-    if ((nType & MB_TYPEMASK) == MB_YESNOCANCEL) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        box.setEscapeButton(QMessageBox::Cancel);
+    QWidget *parent = QApplication::activeWindow();
+    if (parent && !parent->isVisible())
+        parent = nullptr;
+    const bool yesNoCancel = (nType & MB_TYPEMASK) == MB_YESNOCANCEL;
+    QPointer<QMessageBox> box = new QMessageBox(iconOf(nType), QCoreApplication::applicationName(),
+        QString::fromStdString(text), QMessageBox::NoButton, parent);
+    if (yesNoCancel) {
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box->setEscapeButton(QMessageBox::Cancel);
     } else {
-        box.setStandardButtons(QMessageBox::Ok);
-        box.setEscapeButton(QMessageBox::Ok);
+        box->setStandardButtons(QMessageBox::Ok);
+        box->setEscapeButton(QMessageBox::Ok);
     }
-    switch (box.exec()) {
+    const int button = box->exec();
+    if (!box)
+        return yesNoCancel ? IDCANCEL : IDOK;
+    delete box.data();
+    switch (button) {
     case QMessageBox::Yes:
         return IDYES;
     case QMessageBox::No:

@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -65,6 +67,35 @@ TEST(MessageBox, RealBoxMapsItsButtonsToTheAnswers)
         QString shown;
         EXPECT_EQ(answerRealBox("Question", c.type, c.click, &shown), c.answer);
         EXPECT_EQ(shown, QStringLiteral("Question"));
+    }
+}
+
+// The box stands over the active window. That window may be on its way out: hidden and
+// awaiting deletion (a dialog just ended), or deleted while the box is up. Neither may take
+// the box with it; a box gone that way answers as Esc does.
+TEST(MessageBox, ActiveWindowThatGoesAwayDoesNotTakeTheBoxWithIt)
+{
+    auto *ending = new QWidget;
+    ending->show();
+    QApplication::setActiveWindow(ending);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ending));
+    ending->hide();
+    ending->deleteLater(); // deleted by the box's own event loop
+    QString shown;
+    EXPECT_EQ(answerRealBox("Hidden owner", MB_YESNOCANCEL, QMessageBox::No, &shown), IDNO);
+    EXPECT_EQ(shown, QStringLiteral("Hidden owner"));
+
+    for (const UINT type : {MB_OK, MB_YESNOCANCEL}) {
+        SCOPED_TRACE(type);
+        QPointer<QWidget> owner = new QWidget;
+        owner->show();
+        QApplication::setActiveWindow(owner);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(owner));
+        AfxMessageBoxHandler previous = AfxSetMessageBoxHandler(nullptr);
+        QTimer::singleShot(0, [owner] { delete owner.data(); });
+        const int answer = AfxMessageBox("Owner deleted", type);
+        AfxSetMessageBoxHandler(previous);
+        EXPECT_EQ(answer, type == MB_OK ? IDOK : IDCANCEL);
     }
 }
 
