@@ -15,6 +15,7 @@
 #include <QIcon>
 #include <QMenuBar>
 #include <QScreen>
+#include <QThread>
 #include <QToolBar>
 
 IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
@@ -230,8 +231,11 @@ void CFrameWnd::OnDestroy()
         if (app)
             app->m_pMainWnd = nullptr;
         AfxSetMainWnd(nullptr);
-        // The program ends with its main window (outside the message loop nothing happens).
-        QCoreApplication::exit(0);
+        // The program ends with its main window. Outside the message loop there is nothing
+        // to end, and asking Qt to quit then would make every later event loop, a message
+        // box's included, return at once without waiting.
+        if (QThread::currentThread()->loopLevel() > 0)
+            QCoreApplication::exit(0);
     }
     CWnd::OnDestroy();
 }

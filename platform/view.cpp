@@ -4,6 +4,9 @@
 #include "platform/frame.h"
 #include "platform/paintdc.h"
 
+#include <QPalette>
+#include <QWidget>
+
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
 BEGIN_MESSAGE_MAP(CView, CWnd)
@@ -26,6 +29,14 @@ int CView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
+    // A view's background is erased to white before each paint, as the framework's view
+    // class does; Qt would otherwise show the frame's grey through it.
+    if (QWidget *widget = GetWidget()) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        widget->setPalette(palette);
+        widget->setAutoFillBackground(true);
+    }
     auto *pContext = static_cast<CCreateContext *>(lpCreateStruct->lpCreateParams);
     if (pContext && pContext->m_pCurrentDoc)
         pContext->m_pCurrentDoc->AddView(this);

@@ -314,7 +314,10 @@ int runModal(CDialog &dlg, std::function<void(QWidget *)> close)
         if (QWidget *box = QApplication::activeModalWidget())
             close(box);
     });
-    QTimer::singleShot(5000, [&dlg] { dlg.EndDialog(-2); });
+    QTimer giveUp; // goes with this call, so it never reaches a dialog that is gone
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [&dlg] { dlg.EndDialog(-2); });
+    giveUp.start(5000);
     return dlg.DoModal();
 }
 

@@ -1,8 +1,15 @@
 #include "shell_fixture.h"
 
+#include "platform/msgbox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -78,6 +85,27 @@ TEST_F(Frame, ViewPaintsWithTheScreensExtents)
     EXPECT_EQ(view()->windowExt.cx, qRound(screen->physicalSize().width() * 100));
 }
 
+// Invalidate(TRUE) paints nothing at once; the next paint redraws the whole client area over
+// an erased, white background, as the framework's views have.
+TEST_F(Frame, InvalidatedViewIsRepaintedLaterOverAWhiteBackground)
+{
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame()->GetWidget()));
+    QApplication::processEvents();
+    QWidget *widget = view()->GetWidget();
+    const int before = view()->draws;
+
+    view()->Invalidate(TRUE);
+    EXPECT_EQ(view()->draws, before);
+    QApplication::processEvents();
+    EXPECT_EQ(view()->draws, before + 1);
+
+    const QImage image = widget->grab().toImage();
+    for (const QPoint &p : {QPoint(0, 0), QPoint(image.width() / 2, image.height() / 2),
+             QPoint(image.width() - 1, image.height() - 1)})
+        EXPECT_EQ(image.pixelColor(p), QColor(Qt::white)) << p.x() << "," << p.y();
+}
+
 TEST_F(Frame, ClosingTheFrameEndsTheRunWithoutAsking)
 {
     ASSERT_TRUE(start());
@@ -85,6 +113,32 @@ TEST_F(Frame, ClosingTheFrameEndsTheRunWithoutAsking)
     frame()->GetWidget()->close(); // the close box
     EXPECT_EQ(m_app->m_pMainWnd, nullptr);
     EXPECT_EQ(AfxGetMainWnd(), nullptr);
+}
+
+// Closed outside the message loop (start-up that fails or ends early), the frame ends no
+// loop and leaves none ended in advance: a message box shown afterwards still waits for its
+// answer.
+TEST_F(Frame, ClosedOutsideTheLoopLeavesLaterBoxesWorking)
+{
+    ASSERT_TRUE(start());
+    frame()->SendMessage(WM_CLOSE);
+    ASSERT_EQ(m_app->m_pMainWnd, nullptr);
+
+    AfxMessageBoxHandler previous = AfxSetMessageBoxHandler(nullptr);
+    QTimer::singleShot(0, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::No)->click();
+    });
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] {
+        if (QWidget *box = QApplication::activeModalWidget())
+            box->close();
+    });
+    giveUp.start(5000);
+    const int answer = AfxMessageBox("Failed to create empty document.", MB_YESNOCANCEL);
+    AfxSetMessageBoxHandler(previous);
+    EXPECT_EQ(answer, IDNO);
 }
 
 TEST_F(Frame, ExitCommandClosesTheFrame)
