@@ -5,6 +5,7 @@
 
 #include "platform/dialog.h"
 
+class CDataExchange;
 class CVelkonarView;
 
 // Slots of CParamBox::m_sumDeltaSq: previous line 3 comes first and the current line last.
@@ -30,6 +31,13 @@ public:
     explicit CParamBox(CWnd *pParent = nullptr);
     ~CParamBox() override;
 
+    // Asks the view recorded in m_pView, if any, to repaint its whole client area later.
+    void RequestViewRepaint();
+    // Looks the points grid up afresh into g_pPointsGrid, repaints its squared-difference
+    // column and activates its sheet again, which has every point recomputed against the
+    // current line. Does nothing when the grid cannot be found.
+    void RefreshPointsGrid();
+
     // Sums of squared differences against the measured points, in the slots above.
     double m_sumDeltaSq[kSumCount];
     // Previous line i + 1 is shown: drawn, listed in the table and summed.
@@ -54,4 +62,33 @@ public:
     int m_bFreezeTimeScale;
     // 1 while "Compensate k with N change" is checked.
     int m_bCompensateK;
+
+protected:
+    // The 13 number fields and the 2 check boxes, in both directions.
+    void DoDataExchange(CDataExchange *pDX) override;
+    // OK and Enter: hides the dialog, then takes the fields into the store.
+    void OnOK() override;
+    // Esc: hides the dialog without taking any field.
+    void OnCancel() override;
+
+    // Any change of a current-line field takes every field into the store.
+    void OnChangeReactionOrder();
+    void OnChangeRateConstant();
+    void OnChangeInitialConcentration();
+    void OnCopyCurrentLine1();
+    void OnCopyCurrentLine2();
+    void OnCopyCurrentLine3();
+    void OnRemove1();
+    void OnRemove2();
+    void OnRemove3();
+    void OnFreezeTimeScale();
+    void OnCompensateK();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void TakeFieldsAndRefresh();
+    // Previous line index 0 to 2 for lines 1 to 3.
+    void CopyCurrentLineTo(int line);
+    void RemovePreviousLine(int line);
 };

@@ -45,6 +45,27 @@ public:
     // Widens {lo, hi} to a tick range whose step is a round number.
     static AxisRange NiceAxisRange(double lo, double hi);
 
+    // Toolbar: the arrows step N, k and Ca0 of the current line by their steps, or the
+    // steps by a factor of 10, within limits; the labels do nothing.
+    void OnReactionOrderUp();
+    void OnReactionOrderLabel();
+    void OnReactionOrderDown();
+    void OnRateConstantUp();
+    void OnRateConstantLabel();
+    void OnRateConstantDown();
+    void OnInitialConcUp();
+    void OnInitialConcLabel();
+    void OnInitialConcDown();
+    void OnReactionOrderIncUp();
+    void OnReactionOrderIncLabel();
+    void OnReactionOrderIncDown();
+    void OnRateConstantIncUp();
+    void OnRateConstantIncLabel();
+    void OnRateConstantIncDown();
+    void OnInitialConcIncUp();
+    void OnInitialConcIncLabel();
+    void OnInitialConcIncDown();
+
 private:
     struct PaintPens;
     // What the conversion axis leaves for the placement of its title.
