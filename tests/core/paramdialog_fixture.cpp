@@ -12,6 +12,56 @@
 #include <QLineEdit>
 #include <QTest>
 
+namespace paramdialog {
+
+QLineEdit *Edit(int id)
+{
+    CWnd *pCtrl = g_paramBox.GetDlgItem(id);
+    return pCtrl ? qobject_cast<QLineEdit *>(pCtrl->GetWidget()) : nullptr;
+}
+
+QAbstractButton *Button(int id)
+{
+    CWnd *pCtrl = g_paramBox.GetDlgItem(id);
+    return pCtrl ? qobject_cast<QAbstractButton *>(pCtrl->GetWidget()) : nullptr;
+}
+
+std::string Text(int id)
+{
+    QLineEdit *edit = Edit(id);
+    return edit ? edit->text().toStdString() : "<no edit>";
+}
+
+QWidget *Focused()
+{
+    return QApplication::focusWidget();
+}
+
+void Type(int id, const char *keys)
+{
+    QLineEdit *edit = Edit(id);
+    ASSERT_NE(edit, nullptr) << id;
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::fromLatin1(keys));
+}
+
+void Click(int id)
+{
+    QAbstractButton *button = Button(id);
+    ASSERT_NE(button, nullptr) << id;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void Key(int id, Qt::Key key)
+{
+    CWnd *pCtrl = g_paramBox.GetDlgItem(id);
+    ASSERT_NE(pCtrl, nullptr) << id;
+    QTest::keyClick(pCtrl->GetWidget(), key);
+}
+
+} // namespace paramdialog
+
 class ParamDialogTest::PaintCounter : public QObject
 {
 public:
@@ -57,52 +107,6 @@ void ParamDialogTest::TearDown()
     PlotViewTest::TearDown();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ResetPlotState();
-}
-
-QLineEdit *ParamDialogTest::Edit(int id)
-{
-    CWnd *pCtrl = g_paramBox.GetDlgItem(id);
-    return pCtrl ? qobject_cast<QLineEdit *>(pCtrl->GetWidget()) : nullptr;
-}
-
-QAbstractButton *ParamDialogTest::Button(int id)
-{
-    CWnd *pCtrl = g_paramBox.GetDlgItem(id);
-    return pCtrl ? qobject_cast<QAbstractButton *>(pCtrl->GetWidget()) : nullptr;
-}
-
-std::string ParamDialogTest::Text(int id)
-{
-    QLineEdit *edit = Edit(id);
-    return edit ? edit->text().toStdString() : "<no edit>";
-}
-
-QWidget *ParamDialogTest::Focused()
-{
-    return QApplication::focusWidget();
-}
-
-void ParamDialogTest::Type(int id, const char *keys)
-{
-    QLineEdit *edit = Edit(id);
-    ASSERT_NE(edit, nullptr) << id;
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, QString::fromLatin1(keys));
-}
-
-void ParamDialogTest::Click(int id)
-{
-    QAbstractButton *button = Button(id);
-    ASSERT_NE(button, nullptr) << id;
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
-void ParamDialogTest::Key(int id, Qt::Key key)
-{
-    CWnd *pCtrl = g_paramBox.GetDlgItem(id);
-    ASSERT_NE(pCtrl, nullptr) << id;
-    QTest::keyClick(pCtrl->GetWidget(), key);
 }
 
 int ParamDialogTest::RepaintsSinceLastCheck()

@@ -7,14 +7,28 @@
 #include "plot_fixture.h"
 #include "support/msgbox_answer.h"
 
-#include <QString>
+#include <QString> // Qt::Key
 
 #include <memory>
 #include <string>
 #include <vector>
 
 class QAbstractButton;
+class QWidget;
 class QLineEdit;
+
+// The dialog's controls, driven as the user drives them.
+namespace paramdialog {
+QLineEdit *Edit(int id);
+QAbstractButton *Button(int id);
+// The field's text, or "<no edit>".
+std::string Text(int id);
+QWidget *Focused();
+// Replaces a field's text by typing, as the user does: select all, then the keys.
+void Type(int id, const char *keys);
+void Click(int id);
+void Key(int id, Qt::Key key);
+} // namespace paramdialog
 
 class ParamDialogTest : public PlotViewTest
 {
@@ -23,16 +37,6 @@ protected:
     ~ParamDialogTest() override;
     void SetUp() override;
     void TearDown() override;
-
-    static QLineEdit *Edit(int id);
-    static QAbstractButton *Button(int id);
-    static std::string Text(int id);
-    static QWidget *Focused();
-
-    // Replaces a field's text by typing, as the user does: select all, then the keys.
-    static void Type(int id, const char *keys);
-    static void Click(int id);
-    static void Key(int id, Qt::Key key);
 
     // Paints of the view since the last call, after the event queue has run.
     int RepaintsSinceLastCheck();

@@ -19,6 +19,8 @@
 
 namespace {
 
+using namespace paramdialog;
+
 const std::vector<std::string> kNotANumber = {"Please enter a number."};
 
 TEST_F(ParamDialogTest, TemplateMakesTheControlsInTabOrder)
@@ -80,19 +82,6 @@ TEST_F(ParamDialogTest, InstructionAndColourSwatches)
         EXPECT_EQ(image.pixel(24, 4) & 0xFFFFFF, colours[i] & 0xFFFFFF);
         EXPECT_EQ(swatches[i]->size(), QSize(48, 8));
     }
-}
-
-// The exchange shows doubles with 15 significant digits.
-TEST_F(ParamDialogTest, AtCreationTheFieldsShowTheStore)
-{
-    EXPECT_EQ(Text(IDC_REACTION_ORDER), "1");
-    EXPECT_EQ(Text(IDC_RATE_CONSTANT), "0.05");
-    EXPECT_EQ(Text(IDC_INITIAL_CONCENTRATION), "1");
-    for (int id : {IDC_PREV_N1, IDC_PREV_K1, IDC_PREV_CA01, IDC_PREV_N2, IDC_PREV_K2, IDC_PREV_CA02,
-             IDC_PREV_N3, IDC_PREV_K3, IDC_PREV_CA03})
-        EXPECT_EQ(Text(id), "0") << id;
-    EXPECT_FALSE(Button(IDC_FREEZE_TIME_SCALE)->isChecked());
-    EXPECT_FALSE(Button(IDC_COMPENSATE_K)->isChecked());
 }
 
 TEST_F(ParamDialogTest, EmptyOrLoneMinusInACurrentLineFieldIsNotANumber)

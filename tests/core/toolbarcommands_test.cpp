@@ -21,6 +21,8 @@
 
 namespace {
 
+using namespace paramdialog;
+
 using Member = double CParamBox::*;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
