@@ -4,6 +4,8 @@
 #include "paramdialog_fixture.h"
 
 #include "grid/xypairs.h"
+#include "gridkit/gwdatasource.h"
+#include "gridkit/gwgridview.h"
 #include "params/ParamBox.h"
 #include "params/SharedState.h"
 #include "plot/LineColors.h"
@@ -122,6 +124,35 @@ TEST_F(ParamDialogTest, EmptyOrLoneMinusInACurrentLineFieldIsNotANumber)
         EXPECT_EQ(g_paramBox.*f.member, -25.0);
         RepaintsSinceLastCheck();
     }
+}
+
+// A change of a current-line field looks the grid up afresh and activates its sheet again,
+// which ends a cell edit under way keeping the typed value.
+TEST_F(ParamDialogTest, CurrentLineChangeRefreshesTheGridAndEndsItsEdit)
+{
+    auto *grid = dynamic_cast<CXYPairs *>(g_paramBox.GetDlgItem(IDC_POINTS_GRID));
+    ASSERT_NE(grid, nullptr);
+    CGWGridView *table = grid->GetGridView();
+    const QModelIndex cell = table->model()->index(1, 0);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
+    QTest::keyClick(table, '5');
+    const auto editorOpen = [table] {
+        for (QLineEdit *editor : table->viewport()->findChildren<QLineEdit *>())
+            if (editor->isVisible())
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(editorOpen());
+    ASSERT_EQ(g_pPointsGrid, nullptr);
+
+    // Keys straight to the field, so that the editor keeps the focus.
+    QLineEdit *field = Edit(IDC_REACTION_ORDER);
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("2"));
+    EXPECT_EQ(g_paramBox.m_N, 2.0);
+    EXPECT_EQ(g_pPointsGrid, grid);
+    EXPECT_FALSE(editorOpen());
+    EXPECT_EQ(grid->GetDataSource()->GetCellText(1, 0, 0).toStdString(), "5.00000");
 }
 
 // The current line comes first in the exchange, so it is taken even when a previous-line

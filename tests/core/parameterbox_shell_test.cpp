@@ -92,10 +92,12 @@ TEST_F(ParameterBoxShellTest, ViewMenuShowsAndHidesTheDialogAndChecksTheItem)
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(ShownChecked(item));
 
+    ASSERT_EQ(g_pPointsGrid, nullptr);
     item->trigger();
     EXPECT_TRUE(g_paramBox.IsWindowVisible());
     EXPECT_EQ(g_bParamBoxVisible, 1);
     EXPECT_TRUE(ShownChecked(item));
+    EXPECT_EQ(g_pPointsGrid, g_paramBox.GetDlgItem(IDC_POINTS_GRID)) << "the grid is refreshed";
     EXPECT_EQ(Text(IDC_REACTION_ORDER), "1");
     EXPECT_EQ(Text(IDC_RATE_CONSTANT), "0.05");
     EXPECT_EQ(Text(IDC_INITIAL_CONCENTRATION), "1");
