@@ -40,6 +40,9 @@ void ResetPlotState()
 
 void PlotViewTest::SetUp()
 {
+    // A dialog window left by an earlier test would be taken up by the first paint.
+    if (g_paramBox.GetSafeHwnd())
+        g_paramBox.DestroyWindow();
     ResetPlotState();
     view = static_cast<CVelkonarView *>(RUNTIME_CLASS(CVelkonarView)->CreateObject());
     ASSERT_TRUE(view->Create(nullptr, "", WS_POPUP, CRect(0, 0, 1000, 700), nullptr, 0));

@@ -1,5 +1,8 @@
 #include "plot_fixture.h"
 
+#include "platform/dlgtemplate.h"
+#include "platform/resources.h"
+
 #include "grid/xypairs.h"
 #include "gridkit/gwdatasource.h"
 #include "params/Conversions.h"
@@ -244,6 +247,8 @@ protected:
 
 TEST_F(PlotViewDialogTest, PaintWithoutDialogWindowSkipsItsUpkeepAndTriesAgainLater)
 {
+    // No template: the dialog cannot be made. Tests that need it register the template again.
+    AfxRegisterResource<DLGTEMPLATE>(IDD_PARAMBOX, nullptr);
     Paint();
     EXPECT_EQ(g_paramBox.m_pView, view);
     EXPECT_EQ(g_pParamBoxWnd, nullptr);
