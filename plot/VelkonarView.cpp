@@ -249,15 +249,16 @@ CVelkonarView::ConversionAxisMetrics CVelkonarView::DrawConversionAxis(CDC *pDC)
     return ConversionAxisMetrics {halfH, width};
 }
 
-// The title reads top to bottom, with the tops of its characters toward the plot at x0, well
-// left of the widest label ("1.0"). It starts half its length above the frame's middle, so
-// that it stands centred on the middle of the conversion axis.
+// The title reads top to bottom with the tops of its characters toward the plot, half a
+// label height left of the widest label ("1.0"), so that it also fits the narrower margin of
+// a small display. It starts half its length above the frame's middle, so that it stands
+// centred on the middle of the conversion axis.
 void CVelkonarView::DrawConversionAxisTitle(CDC *pDC, const ConversionAxisMetrics &axis)
 {
     const RECT &rc = g_rcPlot;
     pDC->SelectObject(&m_fontLabelRotated);
     const int length = pDC->GetTextExtent(kConversionAxisTitle).cx;
-    const int x0 = rc.left - 4 * m_nTickLength - axis.halfLabelHeight - axis.lastLabelWidth;
+    const int x0 = rc.left - (3 * m_nTickLength) / 2 - axis.lastLabelWidth - axis.halfLabelHeight;
     const int y0 = rc.bottom + (rc.top - rc.bottom) / 2 + length / 2;
     pDC->TextOut(x0, y0, kConversionAxisTitle);
 }

@@ -160,12 +160,30 @@ TEST_F(PlotViewTest, ConversionAxisTitleStandsLeftOfTheLabelsCentredOnTheFrame)
     const int B = g_rcPlot.bottom;
     const int w10 = Texts(kLabelHeight)[10].extent.cx;
     const int halfH = HalfLabelHeight(*view);
-    EXPECT_EQ(title.at, CPoint(L - 4 * kTick - halfH - w10, B + (T - B) / 2 + title.extent.cx / 2));
-    // Its characters' tops face the plot and stay left of the widest label.
-    EXPECT_LT(title.at.x, L - (3 * kTick) / 2 - w10);
+    // The tops of its characters face the plot, half a label height left of the widest label.
+    EXPECT_EQ(
+        title.at, CPoint(L - (3 * kTick) / 2 - w10 - halfH, B + (T - B) / 2 + title.extent.cx / 2));
     // Its far end lies as far below the middle as its start lies above.
     const int middle = B + (T - B) / 2;
     EXPECT_LE(std::abs((title.at.y - middle) - (middle - (title.at.y - title.extent.cx))), 1);
+}
+
+// The left margin is a share of the display's width in pixels, the texts have fixed sizes in
+// millimetres: on a small display of 96 dots per inch the title still fits left of the
+// labels, inside the window.
+TEST_F(PlotViewTest, ConversionAxisTitleFitsTheMarginOfASmallDisplay)
+{
+    const DeviceExtents smallScreen {{1280, 1024}, {33867, 27093}};
+    rec.clear();
+    CDC dc(nullptr, smallScreen);
+    dc.AttachRecorder(&rec);
+    view->OnDraw(&dc);
+    const std::vector<DrawOp> titles = Texts(kLabelHeight, -900);
+    ASSERT_EQ(titles.size(), 1u);
+    const DrawOp &title = titles[0];
+    EXPECT_GE(title.at.x - title.extent.cy, 0) << "the title's characters leave the window";
+    EXPECT_LT(title.at.x,
+        g_rcPlot.left - (3 * view->m_nTickLength) / 2 - Texts(kLabelHeight)[10].extent.cx);
 }
 
 TEST_F(PlotViewTest, PreviousLinesAreDrawnOnlyWhileShownBeforeTheCurrentLine)
