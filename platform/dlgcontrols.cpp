@@ -3,11 +3,13 @@
 #include "platform/bitmap.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 #include <cstring>
 #include <strings.h>
 
@@ -39,6 +41,21 @@ void notifyParent(HWND hCtrl, const QWidget *sender, UINT code)
     if (IsWindow(hCtrl) && hCtrl->widget == sender && hCtrl->parent)
         ::SendMessage(hCtrl->parent, WM_COMMAND, MAKEWPARAM(WORD(hCtrl->id), WORD(code)),
             reinterpret_cast<LPARAM>(hCtrl));
+}
+
+// The fonts that stand in for the templates' fonts are wider than those the templates were
+// laid out for, so a label one line high could wrap its last words onto a line that does not
+// show. Such a label keeps its one line and grows to its text's width instead.
+void keepOneLineTextInSight(QLabel *label)
+{
+    const QFontMetrics metrics(label->font());
+    if (label->height() >= 2 * metrics.height())
+        return;
+    label->setWordWrap(false);
+    const int needed = metrics.horizontalAdvance(label->text()) + 2 * label->margin()
+        + 2 * label->frameWidth() + std::max(label->indent(), 0);
+    if (needed > label->width())
+        label->resize(needed, label->height());
 }
 
 } // namespace
@@ -108,5 +125,7 @@ void AfxConnectControl(HWND hCtrl)
         // A picture shows at its own size, whatever the template says.
         if (!label->pixmap().isNull())
             label->resize(label->pixmap().size());
+        else
+            keepOneLineTextInSight(label);
     }
 }

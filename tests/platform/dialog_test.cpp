@@ -36,6 +36,7 @@ const DLGITEMTEMPLATE kItems[] = {
     {"static", "Fish & Chips", IDC_STATIC, WS_VISIBLE | SS_LEFT, 48, 186, 311, 27, 0},
     {"static", nullptr, IDC_STATIC, WS_VISIBLE | SS_BITMAP, 21, 20, 24, 4, 900},
     {"TestGrid", "Grid", 1003, WS_VISIBLE, 27, 218, 420, 89, 0},
+    {"static", "Initial Concentration", IDC_STATIC, WS_VISIBLE | SS_LEFT, 19, 94, 40, 8, 0},
 };
 const DLGTEMPLATE kDialog = {"Parameters", WS_POPUP | WS_CAPTION | DS_MODALFRAME, 0, 0, 468, 314,
     "MS Sans Serif", 8, 0, kItems, std::size(kItems)};
@@ -177,10 +178,14 @@ TEST_F(DialogTest, CreateBuildsEveryControlHiddenAndOwnedByTheMainWindow)
     EXPECT_EQ(dlg.GetDlgItem(1003)->GetWindowTextString(), "Grid");
 
     auto labels = top->findChildren<QLabel *>();
-    ASSERT_EQ(labels.size(), 2);
+    ASSERT_EQ(labels.size(), 3);
     EXPECT_EQ(labels[0]->text(), QStringLiteral("Fish & Chips"));
+    EXPECT_TRUE(labels[0]->wordWrap()) << "a text of several lines wraps at its width";
     EXPECT_EQ(labels[1]->size(), QSize(3, 2)); // a picture at its bitmap's own size
     EXPECT_FALSE(labels[1]->pixmap().isNull());
+    // A one-line text too wide for its label in our fonts shows whole on its one line.
+    EXPECT_FALSE(labels[2]->wordWrap());
+    EXPECT_GE(labels[2]->width(), labels[2]->fontMetrics().horizontalAdvance(labels[2]->text()));
     // Group boxes lie beneath the controls they frame.
     auto *group = top->findChild<QGroupBox *>();
     ASSERT_TRUE(group);
