@@ -1,24 +1,10 @@
 #include "params/Conversions.h"
 
-#include <climits>
-#include <cmath>
+#include "plot/SaturatingInt.h"
 
 namespace {
 
 constexpr double kRoundingOffset = 0.4999999999;
-
-// Truncation toward zero that saturates instead of overflowing: any double strictly between
-// INT_MIN - 1 and INT_MAX + 1 truncates into the int range.
-int TruncateToInt(double s)
-{
-    if (std::isnan(s))
-        return INT_MIN;
-    if (s >= 2147483648.0)
-        return INT_MAX;
-    if (s <= -2147483649.0)
-        return INT_MIN;
-    return static_cast<int>(s);
-}
 
 } // namespace
 

@@ -1,9 +1,9 @@
 // The view's numeric helpers: display decimals and the tick range of the time axis.
 
 #include "params/Conversions.h"
+#include "plot/SaturatingInt.h"
 #include "plot/VelkonarView.h"
 
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,16 +29,6 @@ double PowerOfTen(int n)
     char text[16];
     std::snprintf(text, sizeof text, "1e%d", n);
     return std::strtod(text, nullptr);
-}
-
-// floor/ceil results as ints, saturating at the int range so that no conversion overflows.
-int ToIntSaturated(double integral)
-{
-    if (!(integral > -2147483649.0))
-        return INT_MIN; // also not a number
-    if (integral >= 2147483648.0)
-        return INT_MAX;
-    return static_cast<int>(integral);
 }
 
 } // namespace
@@ -87,8 +77,8 @@ AxisRange CVelkonarView::NiceAxisRange(double lo, double hi)
     }
 
     const double scale = n == 0 ? 1.0 : PowerOfTen(n);
-    const int iLo = ToIntSaturated(std::floor(lo * scale));
-    const int iHi = ToIntSaturated(std::ceil(hi * scale));
+    const int iLo = TruncateToInt(std::floor(lo * scale));
+    const int iHi = TruncateToInt(std::ceil(hi * scale));
 
     // The scaled range lies between 3 and 30, so the scaled ends are at most about 30 apart
     // and the difference of the ints cannot overflow (saturation only brings them closer).
