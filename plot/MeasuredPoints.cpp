@@ -1,6 +1,137 @@
-// The measured points on the plot.
+// The measured points on the plot, each with the symbol chosen for its grid row, and the
+// one further repaint that a click into the points grid asks for at the next mouse move.
 
+#include "gridkit/gwdatasource.h"
+#include "params/Conversions.h"
+#include "params/ParamBox.h"
+#include "params/PointRecord.h"
+#include "params/PointSymbols.h"
+#include "params/SharedState.h"
+#include "platform/dc.h"
+#include "platform/pen.h"
+#include "plot/LineColors.h"
+#include "plot/SaturatingInt.h"
 #include "plot/VelkonarView.h"
 
-// STUB: the points and the refresh of the rows in use come with their own change.
-void CVelkonarView::DrawPoints(CDC *) { }
+#include <cmath>
+
+namespace {
+
+constexpr int kPointsSheet = 0;
+constexpr int kConversionCol = 0;
+constexpr int kTimeCol = 1;
+constexpr double kSymbolHalfSizePixels = 8.0 / 1.4; // about 5.7 device pixels
+
+struct MeasuredPoint
+{
+    double x; // conversion
+    double t; // time
+};
+
+// The conversion and time of record i, from grid row i + 1; an empty cell reads 0, and so
+// does every cell while the grid has no data source (no dialog could be made).
+MeasuredPoint ReadPoint(int i)
+{
+    MeasuredPoint p {0.0, 0.0};
+    if (g_pPointsData == nullptr)
+        return p;
+    g_pPointsData->GetCellDouble(i + 1, kConversionCol, p.x, kPointsSheet);
+    g_pPointsData->GetCellDouble(i + 1, kTimeCol, p.t, kPointsSheet);
+    return p;
+}
+
+// A value that is not a number counts as zero.
+bool IsNonzero(double v)
+{
+    return !std::isnan(v) && v != 0.0;
+}
+
+// A row holds a point when both its conversion and its time are nonzero. All 100 marks are
+// written, so a row emptied since the last paint leaves the sums from the next one on.
+void RefreshPointsInUse()
+{
+    for (int i = 0; i < kPointRecordCount; ++i) {
+        const MeasuredPoint p = ReadPoint(i);
+        g_points[i].bInUse = IsNonzero(p.x) && IsNonzero(p.t) ? 1 : 0;
+    }
+}
+
+// One symbol centred on (xp, yp). Its corners are truncated, not rounded; positions far
+// beyond the plot (a zero time scale, typed extremes) saturate at the int range.
+void DrawSymbol(CDC *pDC, SymbolShape shape, int xp, int yp, double h)
+{
+    const double x = CConversions::IntToDouble(xp);
+    const double y = CConversions::IntToDouble(yp);
+    const int left = TruncateToInt(x - h);
+    const int right = TruncateToInt(x + h);
+    const int low = TruncateToInt(y - h);
+    const int high = TruncateToInt(y + h);
+    switch (shape) {
+    case SYMBOL_CROSS:
+        pDC->MoveTo(left, low);
+        pDC->LineTo(right, high);
+        pDC->MoveTo(left, high);
+        pDC->LineTo(right, low);
+        break;
+    case SYMBOL_CIRCLE:
+        pDC->Ellipse(left, low, right, high);
+        break;
+    case SYMBOL_SQUARE:
+        pDC->Rectangle(left, low, right, high);
+        break;
+    }
+}
+
+} // namespace
+
+// Points are drawn unclipped, in row order, so a later row's symbol lies over an earlier one.
+// They use the mapping of the curves, so a point sits on a curve through its conversion and
+// time.
+void CVelkonarView::DrawPoints(CDC *pDC)
+{
+    CPen pens[kLineCount];
+    for (int group = 0; group < kLineCount; ++group)
+        pens[group].CreatePen(PS_SOLID, 2 * m_nUnitsPerPixel, kSymbolPenColors[group]);
+
+    RefreshPointsInUse();
+
+    const RECT &rc = g_rcPlot;
+    const double L = CConversions::IntToDouble(rc.left);
+    const double T = CConversions::IntToDouble(rc.top);
+    const double R = CConversions::IntToDouble(rc.right);
+    const double B = CConversions::IntToDouble(rc.bottom);
+    const double timeScale = g_paramBox.m_timeScale;
+    const double h = CConversions::IntToDouble(m_nUnitsPerPixel) * kSymbolHalfSizePixels;
+
+    CPen *pOldPen = nullptr;
+    bool penChanged = false;
+    for (int i = 0; i < kPointRecordCount; ++i) {
+        if (g_points[i].bInUse != 1)
+            continue;
+        const MeasuredPoint p = ReadPoint(i);
+        const int yp = CConversions::RoundDouble((T - B) * p.x + B);
+        const int xp = CConversions::RoundDouble((R - L) * p.t / timeScale + L);
+        const int symbol = g_points[i].nSymbol;
+        CPen *pPrevious = pDC->SelectObject(&pens[SymbolColourGroupOf(symbol)]);
+        if (!penChanged) {
+            pOldPen = pPrevious;
+            penChanged = true;
+        }
+        DrawSymbol(pDC, SymbolShapeOf(symbol), xp, yp, h);
+    }
+
+    // The pens go when this returns; none of them may still be selected then.
+    if (penChanged)
+        pDC->SelectObject(pOldPen);
+}
+
+void CVelkonarView::OnMouseMove(UINT nFlags, CPoint point)
+{
+    // A click into the points grid owes the plot one more repaint: the first paint that the
+    // click asked for refreshed the rows in use, and only the next one sums with them.
+    if (g_bRepaintPending != 0) {
+        Invalidate(TRUE); // this is the view recorded in the store
+        g_bRepaintPending = 0;
+    }
+    CView::OnMouseMove(nFlags, point);
+}

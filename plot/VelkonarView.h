@@ -66,6 +66,10 @@ public:
     void OnInitialConcIncLabel();
     void OnInitialConcIncDown();
 
+protected:
+    // Carries out the one further repaint that a click into the points grid asked for.
+    void OnMouseMove(UINT nFlags, CPoint point);
+
 private:
     struct PaintPens;
     // What the conversion axis leaves for the placement of its title.
