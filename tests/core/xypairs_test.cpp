@@ -129,7 +129,9 @@ protected:
 
     void SetUp() override
     {
-        // Values the grid's creation must reset (symbol, mark) or keep (difference).
+        // Values the grid's creation must reset (symbol, mark). The difference is recomputed
+        // from the still empty cells when the creation activates the sheet, before the
+        // marks are cleared.
         for (XYPOINTREC &point : g_points)
             point = XYPOINTREC {0.25, 7, 1};
         g_pPointsData = nullptr;
@@ -261,7 +263,7 @@ TEST_F(XYPairsWindow, CreatedGridHasItsLayoutTitlesWidthsAndFreshRecords)
         SCOPED_TRACE(i);
         EXPECT_EQ(g_points[i].nSymbol, 0);
         EXPECT_EQ(g_points[i].bInUse, 0);
-        EXPECT_EQ(g_points[i].dDeltaXSq, 0.25);
+        EXPECT_EQ(g_points[i].dDeltaXSq, 0.0);
     }
 }
 
