@@ -1,9 +1,12 @@
 #include "paramdialog_fixture.h"
 #include "plot_fixture.h"
 
+#include "grid/xypairs.h"
 #include "gridkit/celldatamap.h"
+#include "gridkit/gwgridview.h"
 #include "params/PointRecord.h"
 #include "platform/pen.h"
+#include "res/resource.h"
 
 #include <QImage>
 #include <QPainter>
@@ -318,6 +321,26 @@ TEST_F(MouseMoveRepaintTest, APendingRepaintHappensOnceAtTheNextMove)
     QTest::mouseMove(view->GetWidget(), QPoint(300, 200));
     EXPECT_EQ(RepaintsSinceLastCheck(), 1);
     EXPECT_EQ(g_bRepaintPending, 0);
+}
+
+// A click on a grid cell repaints the plot at once, and once more at the next move over the
+// plot; that second paint draws the point the first one marked in use.
+TEST_F(MouseMoveRepaintTest, AGridClickOwesOneRepaintAtTheNextMove)
+{
+    auto *grid = dynamic_cast<CXYPairs *>(g_paramBox.GetDlgItem(IDC_POINTS_GRID));
+    ASSERT_NE(grid, nullptr);
+    CGWGridView *gridView = grid->GetGridView();
+    const QModelIndex cell = gridView->model()->index(5, 1);
+    gridView->scrollTo(cell);
+    QTest::mouseClick(
+        gridView->viewport(), Qt::LeftButton, {}, gridView->visualRect(cell).center());
+    EXPECT_EQ(g_bRepaintPending, 1);
+    EXPECT_EQ(RepaintsSinceLastCheck(), 1);
+
+    MoveOverView();
+    EXPECT_EQ(RepaintsSinceLastCheck(), 1);
+    MoveOverView();
+    EXPECT_EQ(RepaintsSinceLastCheck(), 0);
 }
 
 } // namespace
