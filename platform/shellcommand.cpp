@@ -26,13 +26,13 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo &rCmdInfo)
 
     case CCommandLineInfo::FilePrint:
     case CCommandLineInfo::FilePrintTo:
-        // The frame stays hidden; the document is printed, then the program ends.
+        // The frame stays hidden; the document is printed without the Print dialog, then
+        // the program ends. The view reads the printer of "pt" from the command line.
         m_nCmdShow = SW_HIDE;
         if (OpenDocumentFile(rCmdInfo.m_strFileName.c_str()) && m_pMainWnd) {
-            // PRINTING: not built yet. "pt" will make its printer from m_strPrinterName
-            // before this step; until the view handles ID_FILE_PRINT_DIRECT this prints
-            // nothing.
+            m_pCmdInfo = &rCmdInfo;
             m_pMainWnd->SendMessage(WM_COMMAND, MAKEWPARAM(WORD(ID_FILE_PRINT_DIRECT), 0), 0);
+            m_pCmdInfo = nullptr;
         }
         return FALSE;
 

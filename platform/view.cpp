@@ -69,6 +69,10 @@ CFrameWnd *CView::GetParentFrame() const
 
 BOOL CView::OnCmdMsg(UINT nID, int nCode, void *pExtra)
 {
+    // Set before the handler runs and never touched after it, so that a handler that ends
+    // the view leaves nothing behind to write to.
+    if (nCode == CN_COMMAND)
+        m_nIDCommand = nID;
     if (CWnd::OnCmdMsg(nID, nCode, pExtra))
         return TRUE;
     return m_pDocument && m_pDocument->OnCmdMsg(nID, nCode, pExtra);

@@ -3,6 +3,7 @@
 #include "platform/commandids.h"
 #include "platform/doctemplate.h"
 #include "platform/filedialog.h"
+#include "platform/printersettings.h"
 #include "platform/recentfilelist.h"
 #include "platform/stringtable.h"
 #include "platform/wnd.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The application object: one per program, registered when it is constructed (before the
 // QApplication exists), started by AfxWinMain. It keeps the document template, the main
-// window, the profile (QSettings) with the recent-file list, and runs the shell command
-// that the command line names.
+// window, the profile (QSettings) with the recent-file list, the printer settings, and runs
+// the shell command that the command line names.
 
 #include "platform/cmdline.h"
 #include "platform/cmdtarget.h"
@@ -12,9 +12,12 @@
 
 class CDocTemplate;
 class CDocument;
+class CPrinterSettings;
 class CRecentFileList;
+struct PRINTDLG;
 class CWnd;
 class QSettings;
+class QWidget;
 
 class CWinApp : public CCmdTarget
 {
@@ -32,6 +35,9 @@ public:
     int m_nCmdShow; // how the first frame is shown (SW_HIDE when printing from the shell)
     int m_argc = 0;
     char **m_argv = nullptr;
+    // The command line whose shell command is being run, else null: printing from the
+    // command line finds its printer there.
+    CCommandLineInfo *m_pCmdInfo = nullptr;
 
     virtual BOOL InitInstance();
     // Runs the message loop, then ExitInstance; returns the program's exit code.
@@ -68,6 +74,20 @@ public:
     // The profile's settings object; a new one for each use, so it always sees the file.
     std::unique_ptr<QSettings> OpenProfile() const;
 
+    // Printing (winappprint.cpp). The application's one set of printer settings, made at
+    // the first use; it lives for the run and is not saved.
+    CPrinterSettings &GetPrinterSettings();
+    // The set's device mode, taking the default printer into the set the first time; FALSE
+    // when no printer is set up (or none could be taken).
+    BOOL GetPrinterDeviceDefaults(PRINTDLG *pPrintDlg);
+    // The Print dialog on the set's printer; IDOK or IDCANCEL.
+    int DoPrintDialog();
+    // File > Print Setup: paper and orientation of the set's printer.
+    void OnFilePrintSetup();
+    // Drops the application's printer settings; the next use starts afresh, as a new run
+    // does. Also runs when the QApplication goes, since Qt's printers must go before it.
+    static void ReleasePrinterSettings();
+
     // Commands of the recent-file list reach the application here as well.
     BOOL OnCmdMsg(UINT nID, int nCode, void *pExtra) override;
 
@@ -83,11 +103,14 @@ private:
     void InitAppName();
     BOOL UnregisterProfile();
     BOOL OpenRecentFile(int nIndex);
+    // The dialogs of the printer settings stand over the main window while it shows.
+    QWidget *DialogParent() const;
 
     std::string m_strAppName;
     std::string m_strRegistryKey;
     std::unique_ptr<CDocTemplate> m_pDocTemplate;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
+    std::unique_ptr<CPrinterSettings> m_pPrinterSettings;
     UINT m_nNumPreviewPages = 0;
     bool m_bProfileRemoved = false;
 };

@@ -1,0 +1,77 @@
+#pragma once
+// The application's one set of printer settings: which printer, and its device mode (here
+// only the orientation). Print Setup, printing and print preview all use it, through one
+// QPrinter that lives for the run. Until the defaults are taken or a printer is chosen in a
+// dialog, the set names no printer.
+//
+// The device mode is reached as in the framework idiom: GetPrinterDeviceDefaults hands out
+// the set's own handle, GlobalLock gives its DEVMODE and GlobalUnlock writes what was changed
+// back into the printer, so a change through the handle is a change of the set itself.
+
+#include "platform/types.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QPrinter;
+
+constexpr short DMORIENT_PORTRAIT = 1;
+constexpr short DMORIENT_LANDSCAPE = 2;
+
+// The device mode: of the printer's settings, the one the tool changes.
+struct DEVMODE
+{
+    short dmOrientation; // DMORIENT_PORTRAIT or DMORIENT_LANDSCAPE
+};
+
+// A handle to the device-mode block of a set of printer settings.
+struct HGLOBAL__;
+using HGLOBAL = HGLOBAL__ *;
+
+// The block's DEVMODE, refreshed from the printer; null for a null handle.
+void *GlobalLock(HGLOBAL hMem);
+// Writes the DEVMODE back into the printer once the last lock goes. Returns whether the block
+// is still locked.
+BOOL GlobalUnlock(HGLOBAL hMem);
+
+// What GetPrinterDeviceDefaults fills in.
+struct PRINTDLG
+{
+    HGLOBAL hDevMode = nullptr; // the set's device mode, or null without a printer
+};
+
+class CPrinterSettings
+{
+public:
+    CPrinterSettings();
+    ~CPrinterSettings();
+    CPrinterSettings(const CPrinterSettings &) = delete;
+    CPrinterSettings &operator=(const CPrinterSettings &) = delete;
+
+    // The printer of the set, made at the first use (naming no printer yet).
+    QPrinter *Printer();
+    // Whether the set names a printer (taken as the default or chosen in a dialog).
+    bool HasPrinter() const { return !m_strPrinterName.empty(); }
+    // Takes the default printer with its own settings into the set. False when no printer is
+    // set up; the set then stays as it was.
+    bool TakeDefaultPrinter();
+    // After a dialog on Printer() was confirmed: a printer chosen there becomes the set's.
+    void KeepDialogChoice();
+    // "Print to file" holds for one job: afterwards the set prints on its printer again.
+    void DropOutputFile();
+    // The set's device mode, null while it names no printer.
+    HGLOBAL DevMode();
+
+private:
+    std::unique_ptr<QPrinter> m_printer;
+    std::string m_strPrinterName;
+    std::unique_ptr<HGLOBAL__> m_devMode;
+};
+
+// The name of the system's default printer, or empty when no printer is set up. Tests
+// replace the lookup to stand for a machine without printers; an empty function restores the
+// print system's own. Returns the lookup that was in place.
+using DefaultPrinterLookup = std::function<std::string()>;
+DefaultPrinterLookup AfxSetDefaultPrinterLookup(DefaultPrinterLookup lookup);
+std::string AfxGetDefaultPrinterName();
