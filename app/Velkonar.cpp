@@ -1,5 +1,6 @@
 #include "app/Velkonar.h"
 
+#include "app/AboutDlg.h"
 #include "app/MainFrm.h"
 #include "app/VelkonarDoc.h"
 #include "grid/xypairs.h"
@@ -13,8 +14,10 @@ constexpr UINT kRecentFiles = 4;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CVelkonarApp, CWinApp)
+ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
 ON_COMMAND(ID_FILE_NEW, CWinApp::OnFileNew)
 ON_COMMAND(ID_FILE_OPEN, CWinApp::OnFileOpen)
+ON_COMMAND(ID_FILE_PRINT_SETUP, CWinApp::OnFilePrintSetup)
 END_MESSAGE_MAP()
 
 // No name: the framework takes the application title "Velkonar" from the string table.
@@ -46,4 +49,10 @@ BOOL CVelkonarApp::InitInstance()
     m_pMainWnd->ShowWindow(SW_SHOW);
     m_pMainWnd->UpdateWindow();
     return TRUE;
+}
+
+void CVelkonarApp::OnAppAbout()
+{
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal();
 }

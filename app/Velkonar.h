@@ -12,6 +12,9 @@ public:
 
     BOOL InitInstance() override;
 
+    // Help > About: the About box, modal.
+    void OnAppAbout();
+
     DECLARE_MESSAGE_MAP()
 };
 

@@ -9,6 +9,7 @@
 #include "params/PointSymbols.h"
 #include "params/SharedState.h"
 #include "platform/bitmap.h"
+#include "platform/commandids.h"
 #include "platform/dc.h"
 #include "platform/format.h"
 #include "platform/pen.h"
@@ -72,6 +73,9 @@ ON_COMMAND(ID_RATE_CONSTANT_LABEL, OnRateConstantLabel)
 ON_COMMAND(ID_REACTION_ORDER_INC_LABEL, OnReactionOrderIncLabel)
 ON_COMMAND(ID_INITIAL_CONC_INC_LABEL, OnInitialConcIncLabel)
 ON_COMMAND(ID_INITIAL_CONC_LABEL, OnInitialConcLabel)
+ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
+ON_COMMAND(ID_FILE_PRINT_DIRECT, CView::OnFilePrint)
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
 END_MESSAGE_MAP()
 
 CVelkonarView::CVelkonarView()

@@ -30,6 +30,10 @@ public:
 
     CVelkonarDoc *GetDocument() const;
     void OnDraw(CDC *pDC) override;
+    // Printing and preview (ViewPrinting.cpp): one landscape page of the paint.
+    BOOL OnPreparePrinting(CPrintInfo *pInfo) override;
+    void OnBeginPrinting(CDC *pDC, CPrintInfo *pInfo) override;
+    void OnEndPrinting(CDC *pDC, CPrintInfo *pInfo) override;
 
     // Drawing routines of the paint; each expects the layout the paint has set up.
     void DrawParameterTable(CDC *pDC);

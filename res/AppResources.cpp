@@ -4,4 +4,5 @@ void RegisterAppResources()
 {
     RegisterMainFrameResources();
     RegisterParamBoxTemplate();
+    RegisterAboutDialogTemplate();
 }

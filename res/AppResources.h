@@ -10,3 +10,5 @@ void RegisterAppResources();
 void RegisterMainFrameResources();
 // Template 130 of the "Parameters" dialog.
 void RegisterParamBoxTemplate();
+// Template 100 of the About box.
+void RegisterAboutDialogTemplate();

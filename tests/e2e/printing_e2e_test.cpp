@@ -1,0 +1,47 @@
+// The built program printing from the command line on the PDF printer of the test run: it
+// shows no window, so it runs on Qt's offscreen platform and needs no display.
+#include "support/print_readback.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PrintingProgram, SwitchPPrintsOneLandscapePageAndEnds)
+{
+    SKIP_PRINTING_IF(print_readback::ServerMissing());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file
+        = dir.filePath(QStringLiteral("vk%1-e2e.dat").arg(QCoreApplication::applicationPid()));
+    QFile data(file);
+    ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+    data.close();
+    const QString pdf = print_readback::PdfFor(QFileInfo(file).fileName());
+    QFile::remove(pdf);
+
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(VELKONAR_BINARY), {QStringLiteral("-p"), file});
+    ASSERT_TRUE(program.waitForFinished(30000)) << "the program did not end after printing";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+
+    ASSERT_TRUE(print_readback::WaitForPdf(pdf)) << pdf.toStdString();
+    const print_readback::PdfPage page = print_readback::Info(pdf);
+    EXPECT_EQ(page.pages, 1);
+    const auto words = print_readback::Words(pdf);
+    EXPECT_NE(print_readback::Find(words, QStringLiteral("Converesion")), nullptr);
+    const print_readback::PdfWord *time = print_readback::Find(words, QStringLiteral("Time"));
+    ASSERT_NE(time, nullptr);
+    EXPECT_TRUE(print_readback::PlotIsLandscape(page, *time));
+}
+
+} // namespace
