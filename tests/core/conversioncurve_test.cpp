@@ -20,6 +20,16 @@ constexpr double kLastConversion = 0.9890100000000197; // 999 running steps of 0
 
 class ConversionCurveTest : public PlotViewTest
 {
+protected:
+    // The lines of a curve: the parameter table's sample of the same colour is twice as wide.
+    std::vector<DrawOp> CurveLines(COLORREF color) const
+    {
+        std::vector<DrawOp> lines;
+        for (const DrawOp &op : LinesOfColor(color))
+            if (op.pen.width == 2 * view->m_nUnitsPerPixel)
+                lines.push_back(op);
+        return lines;
+    }
 };
 
 struct CurveCase
@@ -50,7 +60,7 @@ TEST_F(ConversionCurveTest, PointsUpToTheTimeScale)
         g_paramBox.m_bFreezeTimeScale = c.freeze;
         g_paramBox.m_timeScale = c.timeScale;
         Paint();
-        const std::vector<DrawOp> curve = LinesOfColor(kCurveRed);
+        const std::vector<DrawOp> curve = CurveLines(kCurveRed);
         ASSERT_EQ(int(curve.size()), c.points);
         if (curve.empty())
             continue;
@@ -66,7 +76,7 @@ TEST_F(ConversionCurveTest, PointsUpToTheTimeScale)
 TEST_F(ConversionCurveTest, LastPointOfAFullCurveToTheUnit)
 {
     Paint();
-    const std::vector<DrawOp> curve = LinesOfColor(kCurveRed);
+    const std::vector<DrawOp> curve = CurveLines(kCurveRed);
     ASSERT_EQ(curve.size(), 1000u);
     const double L = g_rcPlot.left;
     const double T = g_rcPlot.top;
@@ -159,10 +169,11 @@ TEST_F(ConversionCurveTest, ExtremeValuesDrawNoCurveOutsideTheFrame)
             view->OnDraw(&dc);
         }
         // The frame in device pixels: 128..904 across, 135..610 down; one pixel of rounding.
+        // The band above it holds the parameter table with its coloured samples.
         int strayPixels = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
-                if (x >= 127 && x <= 905 && y >= 134 && y <= 611)
+                if (x >= 127 && x <= 905 && y <= 611)
                     continue;
                 const QColor p = image.pixelColor(x, y);
                 const int strongest = std::max({p.red(), p.green(), p.blue()});

@@ -98,8 +98,9 @@ TEST_F(PlotViewTest, ResizingChangesTheFrameButNotItsMarginsTicksOrPens)
     Paint();
     EXPECT_EQ(CRect(g_rcPlot), CRect(3387, -3572, 34502, -21431));
     EXPECT_EQ(view->m_nTickLength, kTick);
+    // The red lines are the current curve and the parameter table's red sample.
     for (const DrawOp &op : LinesOfColor(kCurveRed))
-        ASSERT_EQ(op.pen.width, 2 * kUnitsPerPixel);
+        ASSERT_TRUE(op.pen.width == 2 * kUnitsPerPixel || op.pen.width == 4 * kUnitsPerPixel);
 }
 
 TEST_F(PlotViewTest, PaintPensAreTwoPixelsWideOnScreenAndHalfAMillimetreOnPaper)
@@ -210,7 +211,9 @@ TEST_F(PlotViewTest, PreviousLinesAreDrawnOnlyWhileShownBeforeTheCurrentLine)
             runs.push_back(op.pen.color);
     }
     EXPECT_EQ(runs, (std::vector<COLORREF> {kCurveBlue, kCurveBlack, kCurveRed}));
-    EXPECT_TRUE(LinesOfColor(kCurveGreen).empty());
+    // Only the parameter table's green sample, which is drawn whether or not line 2 is shown.
+    for (const DrawOp &op : LinesOfColor(kCurveGreen))
+        EXPECT_EQ(op.pen.width, 4 * kUnitsPerPixel);
 
     // The clip is lifted before the points and narrowed again for the current line.
     std::vector<DrawOp::Kind> clips;
