@@ -314,6 +314,23 @@ TEST_F(Printing, PreviewShowsOnePageInPlaceOfTheViewUntilEsc)
     EXPECT_TRUE(printView()->GetWidget()->findChildren<PrintPreviewPane *>().isEmpty());
 }
 
+// The preview's Print button ends the preview and prints with the Print dialog.
+TEST_F(Printing, PreviewPrintButtonEndsThePreviewAndPrints)
+{
+    {
+        ScopedPrintDialogAnswer dialog(IDOK); // no printer: the user is asked for one
+        command(ID_FILE_PRINT_PREVIEW);
+    }
+    PrintPreviewPane *pane = PrintPreviewPane::Of(printView());
+    ASSERT_NE(pane, nullptr);
+    ScopedPrintDialogAnswer dialog(IDCANCEL);
+    pane->Print();
+    EXPECT_EQ(PrintPreviewPane::Of(printView()), nullptr);
+    ASSERT_EQ(dialog.calls().size(), 1u);
+    EXPECT_EQ(dialog.calls()[0].kind, PrintDialogKind::Print);
+    EXPECT_TRUE(frame()->m_wndToolBar.GetWidget()->isVisible());
+}
+
 TEST_F(Printing, PreviewThatCannotBePreparedOrShownFails)
 {
     {
