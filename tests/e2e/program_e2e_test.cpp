@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -67,15 +68,16 @@ protected:
         return {};
     }
 
+    // A window with exactly this title that is mapped and viewable. Qt also keeps a hidden
+    // window named after the application, so the search takes visible windows only.
     QString ViewableWindow(const QString &title) const
     {
         int exitCode = 0;
-        const QString info
-            = Output(QStringLiteral("xwininfo"), {QStringLiteral("-name"), title}, &exitCode);
-        if (exitCode != 0 || !info.contains(QLatin1String("Map State: IsViewable")))
-            return {};
-        const int at = info.indexOf(QLatin1String("Window id: "));
-        return at < 0 ? QString() : info.mid(at + 11).section(QLatin1Char(' '), 0, 0);
+        const QString ids = Output(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')},
+            &exitCode);
+        return exitCode != 0 ? QString() : ids.section(QLatin1Char('\n'), 0, 0).trimmed();
     }
 
     // A picture of one window, read back through a portable pixmap.
