@@ -1,9 +1,7 @@
 // The conversion-versus-time curve of one parameter line.
 
-#include "params/Conversions.h"
-#include "params/ParamBox.h"
-#include "params/SharedState.h"
 #include "platform/dc.h"
+#include "plot/PlotMapping.h"
 #include "plot/RateLaw.h"
 #include "plot/VelkonarView.h"
 
@@ -21,21 +19,17 @@ constexpr double kLastConversion = 0.99;
 void CVelkonarView::DrawConversionCurve(CDC *pDC, double N, double k, double Ca0)
 {
     const RECT &rc = g_rcPlot;
-    const double L = CConversions::IntToDouble(rc.left);
-    const double T = CConversions::IntToDouble(rc.top);
-    const double R = CConversions::IntToDouble(rc.right);
-    const double B = CConversions::IntToDouble(rc.bottom);
-    const double timeScale = g_paramBox.m_timeScale;
+    const PlotMapping mapping;
     const double dx = kLastConversion / kCurvePoints;
 
     pDC->MoveTo(rc.left, rc.bottom);
     pDC->IntersectClipRect(rc.left, rc.top, rc.right, rc.bottom);
     double x = 0;
     for (int i = 0; i < kCurvePoints; ++i) {
-        const int yPix = CConversions::RoundDouble((T - B) * x + B);
+        const int yPix = mapping.YOfConversion(x);
         const double t = TimeToConversion(x, N, k, Ca0);
-        const int xPix = CConversions::RoundDouble((R - L) * t / timeScale + L);
-        if (t > timeScale)
+        const int xPix = mapping.XOfTime(t);
+        if (t > mapping.timeScale)
             break;
         pDC->LineTo(xPix, yPix);
         x += dx;

@@ -10,6 +10,7 @@
 #include "platform/dc.h"
 #include "platform/pen.h"
 #include "plot/LineColors.h"
+#include "plot/PlotMapping.h"
 #include "plot/SaturatingInt.h"
 #include "plot/VelkonarView.h"
 
@@ -95,12 +96,7 @@ void CVelkonarView::DrawPoints(CDC *pDC)
 
     RefreshPointsInUse();
 
-    const RECT &rc = g_rcPlot;
-    const double L = CConversions::IntToDouble(rc.left);
-    const double T = CConversions::IntToDouble(rc.top);
-    const double R = CConversions::IntToDouble(rc.right);
-    const double B = CConversions::IntToDouble(rc.bottom);
-    const double timeScale = g_paramBox.m_timeScale;
+    const PlotMapping mapping;
     const double h = CConversions::IntToDouble(m_nUnitsPerPixel) * kSymbolHalfSizePixels;
 
     CPen *pOldPen = nullptr;
@@ -109,8 +105,8 @@ void CVelkonarView::DrawPoints(CDC *pDC)
         if (g_points[i].bInUse != 1)
             continue;
         const MeasuredPoint p = ReadPoint(i);
-        const int yp = CConversions::RoundDouble((T - B) * p.x + B);
-        const int xp = CConversions::RoundDouble((R - L) * p.t / timeScale + L);
+        const int yp = mapping.YOfConversion(p.x);
+        const int xp = mapping.XOfTime(p.t);
         const int symbol = g_points[i].nSymbol;
         CPen *pPrevious = pDC->SelectObject(&pens[SymbolColourGroupOf(symbol)]);
         if (!penChanged) {

@@ -1,30 +1,15 @@
 #include "plot/RateLaw.h"
+#include "roundsto.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <limits>
 
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-// Where only rounded digits of a value are known: the actual value must round to them, that
-// is lie within half a unit of the last digit shown.
-::testing::AssertionResult RoundsTo(double actual, const char *shown)
-{
-    const char *point = std::strchr(shown, '.');
-    const int decimals = point ? int(std::strlen(point + 1)) : 0;
-    const double expected = std::strtod(shown, nullptr);
-    const double halfUnit = 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9);
-    if (std::fabs(actual - expected) <= halfUnit)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-        << testing::Message() << actual << " does not round to " << shown;
-}
 
 struct LineCase
 {
