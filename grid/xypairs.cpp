@@ -1,5 +1,6 @@
 #include "grid/xypairs.h"
 
+#include "grid/xypairs_rows.h"
 #include "gridkit/gwdatasource.h"
 #include "gridkit/gwfloatcell.h"
 #include "gridkit/gwgridcellobject.h"
@@ -9,12 +10,9 @@
 namespace {
 
 constexpr int kTitleRow = 0;
-constexpr int kFirstPointRow = 1;
-constexpr int kLastPointRow = kPointRecordCount;
 constexpr int kColumnCount = 5;
 // The numeric columns: conversion, time, concentration, squared difference.
 constexpr int kLastNumberCol = 3;
-constexpr int kPointsSheet = 0;
 constexpr int kCurrentSheet = -1;
 
 const char *const kColumnTitles[] = {

@@ -9,27 +9,14 @@
 #include "params/ParamBox.h"
 #include "params/SharedState.h"
 
-#include <cmath>
 
 namespace {
-
-// A value that is not a number counts as zero.
-bool IsNonzero(double v)
-{
-    return !std::isnan(v) && v != 0.0;
-}
 
 // Marks a point row in use when its conversion and its time are both nonzero. Marks are only
 // ever set here: the plot's paint is what clears them.
 void MarkIfItHoldsAPoint(int row)
 {
-    if (!IsPointRow(row) || g_pPointsData == nullptr)
-        return;
-    double x = 0.0;
-    double t = 0.0;
-    g_pPointsData->GetCellDouble(row, kConversionCol, x, kPointsSheet);
-    g_pPointsData->GetCellDouble(row, kTimeCol, t, kPointsSheet);
-    if (IsNonzero(x) && IsNonzero(t))
+    if (IsPointRow(row) && g_pPointsData != nullptr && HoldsAPoint(ReadPointCells(row)))
         PointOfRow(row).bInUse = 1;
 }
 

@@ -24,3 +24,16 @@ inline XYPOINTREC &PointOfRow(int row)
 {
     return g_points[row - kFirstPointRow];
 }
+
+// The measured conversion and time of a point row, as its cells hold them. Both read 0 while
+// the grid has no cell store (its window was never made, or has gone).
+struct PointCells
+{
+    double x; // conversion
+    double t; // time
+};
+PointCells ReadPointCells(int row);
+
+// A row holds a point when its conversion and its time are both nonzero; a value that is not
+// a number counts as zero.
+bool HoldsAPoint(const PointCells &cells);

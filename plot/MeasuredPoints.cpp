@@ -1,7 +1,7 @@
 // The measured points on the plot, each with the symbol chosen for its grid row, and the
 // one further repaint that a click into the points grid asks for at the next mouse move.
 
-#include "gridkit/gwdatasource.h"
+#include "grid/xypairs_rows.h"
 #include "params/Conversions.h"
 #include "params/ParamBox.h"
 #include "params/PointRecord.h"
@@ -14,47 +14,17 @@
 #include "plot/SaturatingInt.h"
 #include "plot/VelkonarView.h"
 
-#include <cmath>
 
 namespace {
 
-constexpr int kPointsSheet = 0;
-constexpr int kConversionCol = 0;
-constexpr int kTimeCol = 1;
 constexpr double kSymbolHalfSizePixels = 8.0 / 1.4; // about 5.7 device pixels
-
-struct MeasuredPoint
-{
-    double x; // conversion
-    double t; // time
-};
-
-// The conversion and time of record i, from grid row i + 1; an empty cell reads 0, and so
-// does every cell while the grid has no data source (no dialog could be made).
-MeasuredPoint ReadPoint(int i)
-{
-    MeasuredPoint p {0.0, 0.0};
-    if (g_pPointsData == nullptr)
-        return p;
-    g_pPointsData->GetCellDouble(i + 1, kConversionCol, p.x, kPointsSheet);
-    g_pPointsData->GetCellDouble(i + 1, kTimeCol, p.t, kPointsSheet);
-    return p;
-}
-
-// A value that is not a number counts as zero.
-bool IsNonzero(double v)
-{
-    return !std::isnan(v) && v != 0.0;
-}
 
 // A row holds a point when both its conversion and its time are nonzero. All 100 marks are
 // written, so a row emptied since the last paint leaves the sums from the next one on.
 void RefreshPointsInUse()
 {
-    for (int i = 0; i < kPointRecordCount; ++i) {
-        const MeasuredPoint p = ReadPoint(i);
-        g_points[i].bInUse = IsNonzero(p.x) && IsNonzero(p.t) ? 1 : 0;
-    }
+    for (int row = kFirstPointRow; row <= kLastPointRow; ++row)
+        PointOfRow(row).bInUse = HoldsAPoint(ReadPointCells(row)) ? 1 : 0;
 }
 
 // One symbol centred on (xp, yp). Its corners are truncated, not rounded; positions far
@@ -104,7 +74,7 @@ void CVelkonarView::DrawPoints(CDC *pDC)
     for (int i = 0; i < kPointRecordCount; ++i) {
         if (g_points[i].bInUse != 1)
             continue;
-        const MeasuredPoint p = ReadPoint(i);
+        const PointCells p = ReadPointCells(i + kFirstPointRow);
         const int yp = mapping.YOfConversion(p.x);
         const int xp = mapping.XOfTime(p.t);
         const int symbol = g_points[i].nSymbol;
