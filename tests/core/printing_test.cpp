@@ -105,17 +105,18 @@ TEST_F(ToolPrinting, AboutBoxIsModalAndClosesWithOkEscOrTheCloseBox)
             c.close(box);
         });
         // Never left waiting: a box that did not close is closed after a while.
+        bool gaveUp = false;
         QTimer giveUp;
         giveUp.setSingleShot(true);
-        QObject::connect(&giveUp, &QTimer::timeout, [] {
-            if (QWidget *box = QApplication::activeModalWidget())
+        QObject::connect(&giveUp, &QTimer::timeout, [&gaveUp] {
+            if (QWidget *box = QApplication::activeModalWidget()) {
+                gaveUp = true;
                 box->close();
+            }
         });
         giveUp.start(5000);
-        QElapsedTimer clock;
-        clock.start();
         Command(ID_APP_ABOUT);
-        EXPECT_LT(clock.elapsed(), 4000) << "the box did not close";
+        EXPECT_FALSE(gaveUp) << "the box did not close";
         EXPECT_EQ(caption.toStdString(), "About Velkonar");
         EXPECT_EQ(texts,
             QStringList({QStringLiteral("Velkonar Version 1.0"),

@@ -25,6 +25,10 @@ namespace print_readback {
 inline QString Run(const QString &program, const QStringList &args, int *exitCode = nullptr)
 {
     QProcess process;
+    // The tools' words ("idle") are read in their untranslated form.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    process.setProcessEnvironment(env);
     process.start(program, args);
     const bool done = process.waitForStarted(5000) && process.waitForFinished(20000);
     if (exitCode)
