@@ -1,6 +1,6 @@
 #include "params/Conversions.h"
 
-#include "plot/SaturatingInt.h"
+#include "params/SaturatingInt.h"
 
 namespace {
 

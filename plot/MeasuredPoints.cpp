@@ -6,14 +6,13 @@
 #include "params/ParamBox.h"
 #include "params/PointRecord.h"
 #include "params/PointSymbols.h"
+#include "params/SaturatingInt.h"
 #include "params/SharedState.h"
 #include "platform/dc.h"
 #include "platform/pen.h"
 #include "plot/LineColors.h"
 #include "plot/PlotMapping.h"
-#include "plot/SaturatingInt.h"
 #include "plot/VelkonarView.h"
-
 
 namespace {
 

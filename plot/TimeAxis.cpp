@@ -3,12 +3,12 @@
 
 #include "params/Conversions.h"
 #include "params/ParamBox.h"
+#include "params/SaturatingInt.h"
 #include "params/SharedState.h"
 #include "platform/dc.h"
 #include "platform/format.h"
 #include "platform/pen.h"
 #include "plot/RateLaw.h"
-#include "plot/SaturatingInt.h"
 #include "plot/VelkonarView.h"
 
 #include <algorithm>

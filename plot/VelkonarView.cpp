@@ -7,6 +7,7 @@
 #include "params/Conversions.h"
 #include "params/ParamBox.h"
 #include "params/PointSymbols.h"
+#include "params/SaturatingInt.h"
 #include "params/SharedState.h"
 #include "platform/bitmap.h"
 #include "platform/commandids.h"
@@ -14,7 +15,6 @@
 #include "platform/format.h"
 #include "platform/pen.h"
 #include "plot/LineColors.h"
-#include "plot/SaturatingInt.h"
 #include "res/resource.h"
 
 #include <cstring>

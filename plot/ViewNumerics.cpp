@@ -1,7 +1,7 @@
 // The view's numeric helpers: display decimals and the tick range of the time axis.
 
 #include "params/Conversions.h"
-#include "plot/SaturatingInt.h"
+#include "params/SaturatingInt.h"
 #include "plot/VelkonarView.h"
 
 #include <cmath>

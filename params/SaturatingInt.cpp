@@ -1,4 +1,4 @@
-#include "plot/SaturatingInt.h"
+#include "params/SaturatingInt.h"
 
 #include <climits>
 #include <cmath>
