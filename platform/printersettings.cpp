@@ -95,6 +95,12 @@ void CPrinterSettings::KeepDialogChoice()
         m_strPrinterName = printer->printerName().toStdString();
 }
 
+void CPrinterSettings::EndJobOn(const QPrinter *pJobPrinter)
+{
+    if (pJobPrinter == Printer())
+        DropOutputFile();
+}
+
 void CPrinterSettings::DropOutputFile()
 {
     QPrinter *printer = Printer();

@@ -60,6 +60,9 @@ public:
     void KeepDialogChoice();
     // "Print to file" holds for one job: afterwards the set prints on its printer again.
     void DropOutputFile();
+    // The end of a print or preview on pJobPrinter: when that was the set's own printer, a
+    // file chosen for the job is dropped.
+    void EndJobOn(const QPrinter *pJobPrinter);
     // The set's device mode, null while it names no printer.
     HGLOBAL DevMode();
 

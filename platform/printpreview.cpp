@@ -143,11 +143,8 @@ void PrintPreviewPane::Close()
         return;
     m_bClosing = true;
     RestoreFrameBars();
-    if (CWinApp *pApp = AfxGetApp()) {
-        CPrinterSettings &settings = pApp->GetPrinterSettings();
-        if (m_pInfo->GetPrinter() == settings.Printer())
-            settings.DropOutputFile();
-    }
+    if (CWinApp *pApp = AfxGetApp())
+        pApp->GetPrinterSettings().EndJobOn(m_pInfo->GetPrinter());
     hide();
     m_pView->SetFocus();
     // The pane may be inside one of its own slots.

@@ -34,13 +34,6 @@ QString JobName(const std::string &title)
     return name;
 }
 
-QWidget *VisibleMainWidget()
-{
-    CWnd *pMainWnd = AfxGetMainWnd();
-    QWidget *widget = pMainWnd ? pMainWnd->GetWidget() : nullptr;
-    return widget && widget->isVisible() ? widget : nullptr;
-}
-
 // Where the job goes, for the status box.
 std::string Destination(const QPrinter &printer)
 {
@@ -110,11 +103,8 @@ void CView::OnFilePrint()
         return;
     PrintJob(&printInfo);
     // "Print to file" holds for this job only.
-    if (CWinApp *pApp = AfxGetApp()) {
-        CPrinterSettings &settings = pApp->GetPrinterSettings();
-        if (printInfo.GetPrinter() == settings.Printer())
-            settings.DropOutputFile();
-    }
+    if (CWinApp *pApp = AfxGetApp())
+        pApp->GetPrinterSettings().EndJobOn(printInfo.GetPrinter());
 }
 
 // The job: named after the document, with the main window disabled and the status box up
@@ -136,7 +126,8 @@ void CView::PrintJob(CPrintInfo *pInfo)
     CWnd *pMainWnd = AfxGetMainWnd();
     const BOOL wasDisabled = pMainWnd ? pMainWnd->EnableWindow(FALSE) : FALSE;
     {
-        PrintStatusBox status(VisibleMainWidget(), jobName.toStdString(), Destination(*printer));
+        PrintStatusBox status(AfxGetApp() ? AfxGetApp()->DialogParent() : nullptr,
+            jobName.toStdString(), Destination(*printer));
         CDC dc(&painter, CDC::PaintDeviceExtents(printer), true);
         OnBeginPrinting(&dc, pInfo);
         const BOOL printed = PrintPages(&dc, pInfo, &status);

@@ -84,6 +84,9 @@ public:
     int DoPrintDialog();
     // File > Print Setup: paper and orientation of the set's printer.
     void OnFilePrintSetup();
+    // The window that the printing dialogs and boxes stand over: the main window while it
+    // shows, else none.
+    QWidget *DialogParent() const;
     // Drops the application's printer settings; the next use starts afresh, as a new run
     // does. Also runs when the QApplication goes, since Qt's printers must go before it.
     static void ReleasePrinterSettings();
@@ -103,8 +106,6 @@ private:
     void InitAppName();
     BOOL UnregisterProfile();
     BOOL OpenRecentFile(int nIndex);
-    // The dialogs of the printer settings stand over the main window while it shows.
-    QWidget *DialogParent() const;
 
     std::string m_strAppName;
     std::string m_strRegistryKey;
