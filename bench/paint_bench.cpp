@@ -1,8 +1,10 @@
-// One whole paint of the plot view with four lines shown, on a 1280 x 800 image with the
-// extents of a 96 dpi screen, beside a baseline that draws as many polyline points straight
-// through QPainter with the same pens and clip.
+// One whole paint of the plot view with four lines shown and 100 measured points, on a
+// 1280 x 800 image with the extents of a 96 dpi screen, beside a baseline that draws as many
+// polyline points straight through QPainter with the same pens and clip.
 
+#include "gridkit/celldatamap.h"
 #include "params/ParamBox.h"
+#include "params/PointRecord.h"
 #include "params/SharedState.h"
 #include "platform/dc.h"
 #include "platform/drawrecorder.h"
@@ -13,6 +15,7 @@
 #include <QPolygon>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -35,6 +38,18 @@ void ShowFourLines()
     }
 }
 
+// 100 points near the current line, each with its own symbol, in a cell store of their own.
+void FillHundredPoints(CCellDataMap &cells)
+{
+    for (int row = 1; row <= kPointRecordCount; ++row) {
+        const double t = 0.9 * row;
+        cells.SetCellDouble(row, 0, 1.0 - std::exp(-0.05 * t) + 0.01 * ((row % 5) - 2), 0);
+        cells.SetCellDouble(row, 1, t, 0);
+        g_points[row - 1].nSymbol = row % kSymbolCount;
+    }
+    g_pPointsData = &cells;
+}
+
 CVelkonarView *MakeView()
 {
     auto *view = static_cast<CVelkonarView *>(RUNTIME_CLASS(CVelkonarView)->CreateObject());
@@ -50,6 +65,8 @@ void DropView(CVelkonarView *view)
 void BM_PlotPaint(benchmark::State &state)
 {
     ShowFourLines();
+    CCellDataMap cells;
+    FillHundredPoints(cells);
     CVelkonarView *view = MakeView();
     QImage image(1280, 800, QImage::Format_RGB32);
     for (auto _ : state) {
@@ -59,6 +76,7 @@ void BM_PlotPaint(benchmark::State &state)
         view->OnDraw(&dc);
     }
     DropView(view);
+    g_pPointsData = nullptr;
 }
 BENCHMARK(BM_PlotPaint)->Unit(benchmark::kMillisecond);
 
