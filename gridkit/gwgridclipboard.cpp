@@ -32,18 +32,27 @@ int RangeCols(const RECT &rc)
     return int(rc.right - rc.left + 1);
 }
 
+// What Copy and Cut take: the first selected range, else the current cell alone. FALSE when
+// the grid has neither.
+bool CopiedRange(const CGWGrid &grid, RECT &range)
+{
+    if (grid.GetFirstSelectedRange(range))
+        return true;
+    int row = 0;
+    int col = 0;
+    if (!grid.GetCurrentCell(row, col))
+        return false;
+    range = RECT {col, row, col, row};
+    return true;
+}
+
 } // namespace
 
 void CGWGrid::EditCopy()
 {
     RECT range;
-    if (!GetFirstSelectedRange(range)) {
-        int row = 0;
-        int col = 0;
-        if (!GetCurrentCell(row, col))
-            return;
-        range = RECT {col, row, col, row};
-    }
+    if (!CopiedRange(*this, range))
+        return;
     QClipboard *clipboard = OpenClipboard();
     if (!clipboard || !m_pDataSource)
         return;
@@ -55,13 +64,8 @@ void CGWGrid::EditCopy()
 void CGWGrid::EditCut()
 {
     RECT range;
-    if (!GetFirstSelectedRange(range)) {
-        int row = 0;
-        int col = 0;
-        if (!GetCurrentCell(row, col))
-            return;
-        range = RECT {col, row, col, row};
-    }
+    if (!CopiedRange(*this, range))
+        return;
     // Nothing is cleared unless the clipboard could take the cells.
     if (!OpenClipboard())
         return;
