@@ -5,6 +5,7 @@
 #include "platform/doctemplate.h"
 #include "platform/frame.h"
 #include "platform/msgbox.h"
+#include "platform/regularfile.h"
 #include "platform/stringtable.h"
 #include "platform/view.h"
 #include "platform/winapp.h"
@@ -53,8 +54,8 @@ BOOL CDocument::OnNewDocument()
 
 BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
 {
-    QFile file(QString::fromStdString(lpszPathName ? lpszPathName : ""));
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!AfxOpenRegularFile(file, lpszPathName ? lpszPathName : "", false)) {
         AfxMessageBox(
             AfxFormatString1(AFX_IDP_FAILED_TO_OPEN_DOC, lpszPathName ? lpszPathName : "").c_str(),
             MB_OK | MB_ICONEXCLAMATION);
@@ -69,8 +70,8 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
 
 BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
 {
-    QFile file(QString::fromStdString(lpszPathName ? lpszPathName : ""));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    QFile file;
+    if (!AfxOpenRegularFile(file, lpszPathName ? lpszPathName : "", true)) {
         AfxMessageBox(
             AfxFormatString1(AFX_IDP_FAILED_TO_SAVE_DOC, lpszPathName ? lpszPathName : "").c_str(),
             MB_OK | MB_ICONEXCLAMATION);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -129,6 +130,27 @@ TEST_F(Document, CancelledDialogsChangeNothing)
     EXPECT_EQ(cancel.requests().size(), 2u);
     EXPECT_EQ(doc()->loads + doc()->stores, 0);
     EXPECT_EQ(doc()->GetTitle(), "Untitled");
+}
+
+// A named pipe would hold open() until another process came; Open and Save refuse it at
+// once with their usual messages.
+TEST_F(Document, NamedPipesAreRefusedWithoutWaiting)
+{
+    ASSERT_TRUE(start());
+    const std::string pipe = m_dir.filePath(QStringLiteral("pipe")).toStdString();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    ScopedMessageBoxAnswer boxes;
+    {
+        ScopedFileDialogAnswer dialogs({pipe, pipe});
+        command(frame(), ID_FILE_OPEN);
+        command(frame(), ID_FILE_SAVE);
+    }
+    const std::vector<std::string> expected
+        = {"Cannot open the file " + pipe + ".", "Cannot create the file " + pipe + "."};
+    EXPECT_EQ(boxes.texts(), expected);
+    EXPECT_EQ(doc()->loads + doc()->stores, 0);
+    EXPECT_EQ(doc()->GetTitle(), "Untitled");
+    EXPECT_EQ(m_app->GetRecentFileList()->GetCount(), 0);
 }
 
 } // namespace

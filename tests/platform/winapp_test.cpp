@@ -1,5 +1,6 @@
 #include "shell_fixture.h"
 
+#include "platform/format.h"
 #include "platform/recentfilelist.h"
 #include "support/msgbox_answer.h"
 
@@ -9,7 +10,9 @@
 #include <QSettings>
 #include <QTimer>
 #include <QWidget>
+#include <clocale>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -32,7 +35,7 @@ TEST_F(ShellCommand, EachCommandLineStartsOrEndsTheProgram)
     struct Case
     {
         const char *name;
-        std::vector<std::string> args; // "@" stands for an existing file
+        std::vector<std::string> args; // "@" stands for an existing file, "|" for a pipe
         BOOL result;
         bool frameShown;
         const char *title;
@@ -43,6 +46,8 @@ TEST_F(ShellCommand, EachCommandLineStartsOrEndsTheProgram)
         {"a file", {"@"}, TRUE, true, "data.txt", {}},
         {"a missing file", {"missing.txt"}, FALSE, false, nullptr,
             {"Cannot open the file missing.txt."}},
+        {"a named pipe, never waited on", {"|"}, FALSE, false, nullptr,
+            {"Cannot open the file |."}},
         {"print", {"-p", "@"}, FALSE, false, "data.txt", {}},
         {"print to", {"/pt", "@", "printer", "driver", "port"}, FALSE, false, "data.txt", {}},
         {"dde starts plainly", {"/dde"}, TRUE, true, "Untitled", {}},
@@ -52,15 +57,23 @@ TEST_F(ShellCommand, EachCommandLineStartsOrEndsTheProgram)
         {"unregserver, embedded", {"/unregserver", "/Embedding"}, FALSE, false, nullptr, {}},
     };
     const std::string data = tempFile("data.txt", "x").toStdString();
+    const std::string pipe = m_dir.filePath(QStringLiteral("pipe")).toStdString();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> args = c.args;
         for (std::string &arg : args)
             if (arg == "@")
                 arg = data;
+            else if (arg == "|")
+                arg = pipe;
+        std::vector<std::string> expectedBoxes = c.boxes;
+        for (std::string &box : expectedBoxes)
+            if (const std::size_t at = box.find('|'); at != std::string::npos)
+                box.replace(at, 1, pipe);
         ScopedMessageBoxAnswer boxes;
         EXPECT_EQ(start(args), c.result);
-        EXPECT_EQ(boxes.texts(), c.boxes);
+        EXPECT_EQ(boxes.texts(), expectedBoxes);
         if (c.title) {
             ASSERT_NE(frame(), nullptr);
             EXPECT_EQ(frame()->GetWidget()->isVisible(), c.frameShown);
@@ -132,6 +145,30 @@ TEST_F(Profile, EntryPointRunsTheLoopUntilTheFrameCloses)
     EXPECT_STREQ(m_app->m_pszAppName, "Testapp");
     QSettings profile(profilePath(), QSettings::IniFormat);
     EXPECT_EQ(profile.value(QStringLiteral("Recent File List/File1")).toString(), opened);
+}
+
+// Constructing the QApplication takes the C library's locale from the environment; in a
+// comma-decimal locale the formatting would then write "0,05". The entry point puts the
+// numeric category back to "C" for the whole run.
+TEST_F(Profile, EntryPointKeepsThePeriodInNumbersWhateverTheLocale)
+{
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no de_DE.UTF-8 locale (scripts/setup generates it)";
+    ASSERT_EQ(AfxFormatString("%.2f", 0.05), "0,05") << "the locale writes a comma";
+    m_app = std::make_unique<CTestApp>();
+    std::string program = "testapp";
+    char *argv[] = {program.data(), nullptr};
+    std::string during;
+    QTimer::singleShot(0, [&] {
+        during = AfxFormatString("%.2f", 0.05);
+        AfxGetMainWnd()->SendMessage(WM_CLOSE);
+    });
+    const int exitCode = AfxWinMain(1, argv);
+    const std::string after = AfxFormatString("%.2f", 0.05);
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(during, "0.05");
+    EXPECT_EQ(after, "0.05");
 }
 
 } // namespace

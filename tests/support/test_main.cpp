@@ -1,6 +1,7 @@
 #include "platform/msgbox.h"
 
 #include <QApplication>
+#include <clocale>
 #include <gtest/gtest.h>
 
 // Every test program runs on Qt's offscreen platform unless a test run asks for another
@@ -13,6 +14,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // As the program does (AfxWinMain): numbers keep the period whatever the user's locale.
+    std::setlocale(LC_NUMERIC, "C");
     AfxSetMessageBoxHandler([](const std::string &text, UINT type) {
         ADD_FAILURE() << "unexpected message box: " << text;
         return (type & MB_TYPEMASK) == MB_YESNOCANCEL ? int(IDCANCEL) : int(IDOK);

@@ -1,0 +1,153 @@
+#pragma once
+// The built program started as a user starts it, on the X display of the test run (the test
+// script starts Xvfb), and the X tools that look at it and type into it.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace e2e {
+
+// Runs a helper command to its end and returns its standard output.
+inline QString Output(const QString &program, const QStringList &args, int *exitCode = nullptr)
+{
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(10000);
+    if (exitCode)
+        *exitCode = process.exitCode();
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// The environment of a user whose locale is lang (LANG, with nothing overriding it).
+inline QProcessEnvironment LocaleEnvironment(const QString &lang)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LC_ALL", "LC_NUMERIC", "LC_MESSAGES", "LC_CTYPE", "LANGUAGE"})
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("LANG"), lang);
+    return env;
+}
+
+class RealProgram : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariable("DISPLAY").isEmpty())
+            GTEST_SKIP() << "no X display to start the program on";
+        ASSERT_TRUE(m_dir.isValid());
+    }
+
+    void TearDown() override
+    {
+        if (m_program.state() != QProcess::NotRunning) {
+            m_program.kill();
+            m_program.waitForFinished(5000);
+        }
+    }
+
+    // The program on the display, with its profile in this test's own folder; env, when
+    // given, is the environment to start from.
+    void Start(const QStringList &args = {},
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment())
+    {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigDir());
+        m_program.setProcessEnvironment(env);
+        m_program.start(QStringLiteral(VELKONAR_BINARY), args);
+        ASSERT_TRUE(m_program.waitForStarted(5000));
+    }
+
+    QString ConfigDir() const { return m_dir.filePath(QStringLiteral("config")); }
+
+    // The X window of this title, once it is mapped and viewable; empty after 15 s.
+    QString WaitForWindow(const QString &title)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 15000) {
+            const QString id = ViewableWindow(title);
+            if (!id.isEmpty())
+                return id;
+            QThread::msleep(100);
+        }
+        return {};
+    }
+
+    // A window with exactly this title that is mapped and viewable. Qt also keeps a hidden
+    // window named after the application, so the search takes visible windows only.
+    QString ViewableWindow(const QString &title) const
+    {
+        int exitCode = 0;
+        const QString ids = Output(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')},
+            &exitCode);
+        return exitCode != 0 ? QString() : ids.section(QLatin1Char('\n'), 0, 0).trimmed();
+    }
+
+    // A picture of one window, read back through a portable pixmap.
+    QImage Screenshot(const QString &windowId) const
+    {
+        const QString ppm = m_dir.filePath(QStringLiteral("shot.ppm"));
+        const QString command
+            = QStringLiteral("xwd -silent -id %1 | xwdtopnm > '%2' 2>/dev/null").arg(windowId, ppm);
+        Output(QStringLiteral("sh"), {QStringLiteral("-c"), command});
+        return QImage(ppm);
+    }
+
+    // The picture of a window once its painting has settled: two pictures in a row alike.
+    QImage SettledScreenshot(const QString &windowId) const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        QImage last = Screenshot(windowId);
+        while (clock.elapsed() < 15000) {
+            QThread::msleep(200);
+            const QImage next = Screenshot(windowId);
+            if (!next.isNull() && next == last)
+                return next;
+            last = next;
+        }
+        return {};
+    }
+
+    // Real key presses (XTEST) into the window, which gets the focus first; with no window,
+    // into whatever has the keyboard (an open menu).
+    void Keys(const QString &windowId, const QStringList &keys) const
+    {
+        if (!windowId.isEmpty())
+            Output(QStringLiteral("xdotool"),
+                {QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId});
+        Output(QStringLiteral("xdotool"), QStringList {QStringLiteral("key")} + keys);
+    }
+
+    // The text on the X clipboard once it contains part (the program sets it a moment after
+    // the key); after 10 s, whatever it holds.
+    static QString ClipboardOnceItHolds(const QString &part)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        QString text;
+        do {
+            text = Output(QStringLiteral("xclip"),
+                {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+            if (text.contains(part))
+                break;
+            QThread::msleep(100);
+        } while (clock.elapsed() < 10000);
+        return text;
+    }
+
+    bool EndsWithin(int ms) { return m_program.waitForFinished(ms); }
+
+    QTemporaryDir m_dir;
+    QProcess m_program;
+};
+
+} // namespace e2e
