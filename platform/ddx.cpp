@@ -8,8 +8,10 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QVariant>
 #include <cctype>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <locale.h>
 
@@ -67,6 +69,30 @@ double toDouble(const std::string &number)
     return strtod_l(number.c_str(), nullptr, cLocale);
 }
 
+// What the exchange last wrote into a number field: the text and the value it stands for.
+// Some of the texts it writes do not read back as numbers ("inf", "nan", "-0", or a value
+// just below the largest double that rounds above it at 15 digits); such a text, still
+// unchanged, gives back the value it was written for.
+constexpr char kWrittenText[] = "afxExchangeText";
+constexpr char kWrittenValue[] = "afxExchangeValue";
+
+void rememberWritten(CWnd *pCtrl, const std::string &text, double value)
+{
+    QWidget *widget = pCtrl->GetWidget();
+    widget->setProperty(kWrittenText, QString::fromStdString(text));
+    widget->setProperty(kWrittenValue, value);
+}
+
+bool readBackWritten(CWnd *pCtrl, const std::string &text, double *value)
+{
+    const QWidget *widget = pCtrl->GetWidget();
+    const QVariant written = widget->property(kWrittenText);
+    if (!written.isValid() || written.toString().toStdString() != text)
+        return false;
+    *value = widget->property(kWrittenValue).toDouble();
+    return true;
+}
+
 class NotifyLockout
 {
 public:
@@ -101,6 +127,8 @@ bool AfxParseDoubleField(const std::string &text, double *value)
             return false;
     const double result = toDouble(field.substr(start, length));
     if (result == 0.0 && field[start] != '0')
+        return false;
+    if (!std::isfinite(result))
         return false;
     *value = result;
     return true;
@@ -147,11 +175,14 @@ void DDX_Text(CDataExchange *pDX, int nIDC, double &value)
     if (!pCtrl)
         return;
     if (!pDX->m_bSaveAndValidate) {
-        pCtrl->SetWindowText(AfxFormatString("%.*g", 15, value).c_str());
+        const std::string text = AfxFormatString("%.*g", 15, value);
+        pCtrl->SetWindowText(text.c_str());
+        rememberWritten(pCtrl, text, value);
         return;
     }
     double parsed = 0.0;
-    if (!AfxParseDoubleField(pCtrl->GetWindowTextString(), &parsed)) {
+    const std::string text = pCtrl->GetWindowTextString();
+    if (!AfxParseDoubleField(text, &parsed) && !readBackWritten(pCtrl, text, &parsed)) {
         AfxMessageBox(AfxLoadString(AFX_IDP_PARSE_REAL).c_str(), MB_OK | MB_ICONEXCLAMATION);
         pDX->Fail();
     }

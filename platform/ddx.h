@@ -36,7 +36,8 @@ struct CDataExchangeFailure
 
 // A number field. To the control: "%.*g" with 15 significant digits (three-digit exponents).
 // From the control: see AfxParseDoubleField; text that is not a number brings the message box
-// "Please enter a number." and fails the exchange at this field.
+// "Please enter a number." and fails the exchange at this field, except the very text this
+// exchange last wrote into the field, which gives back the value it was written for.
 void DDX_Text(CDataExchange *pDX, int nIDC, double &value);
 // A check box: 1 when checked, 0 when not; a nonzero value checks it.
 void DDX_Check(CDataExchange *pDX, int nIDC, int &value);
@@ -45,5 +46,5 @@ void DDX_Check(CDataExchange *pDX, int nIDC, int &value);
 // blanks and tabs around the number; the number in strtod's decimal notation (optional sign,
 // digits with an optional point, optional exponent; no "inf", "nan" or hexadecimal); a
 // result of 0 only from text whose first character after the blanks is the digit 0. A
-// number beyond the range of a double is taken as strtod gives it (an infinity).
+// number beyond the range of a double is refused.
 bool AfxParseDoubleField(const std::string &text, double *value);

@@ -2,12 +2,16 @@
 // the result within its limit (tested once, right after the operation), shows the store in
 // the "Parameters" dialog and asks the plot to repaint. The handlers work on the store only,
 // never on the view that received the command. Repeated steps accumulate rounding error on
-// purpose: the values are exactly those of the single operations.
+// purpose: the values are exactly those of the single operations. A step whose result would
+// not be finite (the Ca0 step overflows at its 309th press up, and Ca0 with it) leaves the
+// value as it was, so that the dialog always shows a number it can read back.
 
 #include "plot/VelkonarView.h"
 
 #include "params/ParamBox.h"
 #include "params/SharedState.h"
+
+#include <cmath>
 
 namespace {
 
@@ -18,6 +22,17 @@ constexpr double kReactionOrderIncMin = 0.00001;
 constexpr double kRateConstantIncMax = 1e6;
 constexpr double kRateConstantIncMin = 0.00000001;
 constexpr double kStepFactor = 10.0;
+
+// An upper limit replaces only a result strictly above it, a lower one only a result strictly
+// below it.
+double AtMost(double value, double limit)
+{
+    return value > limit ? limit : value;
+}
+double AtLeast(double value, double limit)
+{
+    return value < limit ? limit : value;
+}
 
 // A k or Ca0 that is not above zero (zero included) becomes its step.
 double AboveZeroOrStep(double value, double step)
@@ -34,91 +49,76 @@ void ShowSteppedStore()
     g_paramBox.RequestViewRepaint();
 }
 
+// Stores the limited result of one step, unless it is not finite; then shows the store.
+void Step(double &value, double result)
+{
+    if (std::isfinite(result))
+        value = result;
+    ShowSteppedStore();
+}
+
 } // namespace
 
 void CVelkonarView::OnReactionOrderUp()
 {
-    g_paramBox.m_N = g_paramBox.m_N + g_paramBox.m_NInc;
-    if (g_paramBox.m_N > kReactionOrderMax)
-        g_paramBox.m_N = kReactionOrderMax;
-    ShowSteppedStore();
+    Step(g_paramBox.m_N, AtMost(g_paramBox.m_N + g_paramBox.m_NInc, kReactionOrderMax));
 }
 
 void CVelkonarView::OnReactionOrderDown()
 {
-    g_paramBox.m_N = g_paramBox.m_N - g_paramBox.m_NInc;
-    if (g_paramBox.m_N < kReactionOrderMin)
-        g_paramBox.m_N = kReactionOrderMin;
-    ShowSteppedStore();
+    Step(g_paramBox.m_N, AtLeast(g_paramBox.m_N - g_paramBox.m_NInc, kReactionOrderMin));
 }
 
 void CVelkonarView::OnRateConstantUp()
 {
-    g_paramBox.m_k = g_paramBox.m_k + g_paramBox.m_kInc;
-    ShowSteppedStore();
+    Step(g_paramBox.m_k, g_paramBox.m_k + g_paramBox.m_kInc);
 }
 
 void CVelkonarView::OnRateConstantDown()
 {
-    g_paramBox.m_k = AboveZeroOrStep(g_paramBox.m_k - g_paramBox.m_kInc, g_paramBox.m_kInc);
-    ShowSteppedStore();
+    Step(g_paramBox.m_k, AboveZeroOrStep(g_paramBox.m_k - g_paramBox.m_kInc, g_paramBox.m_kInc));
 }
 
 void CVelkonarView::OnInitialConcUp()
 {
-    g_paramBox.m_Ca0 = g_paramBox.m_Ca0 + g_paramBox.m_Ca0Inc;
-    ShowSteppedStore();
+    Step(g_paramBox.m_Ca0, g_paramBox.m_Ca0 + g_paramBox.m_Ca0Inc);
 }
 
 void CVelkonarView::OnInitialConcDown()
 {
-    g_paramBox.m_Ca0 = AboveZeroOrStep(g_paramBox.m_Ca0 - g_paramBox.m_Ca0Inc, g_paramBox.m_Ca0Inc);
-    ShowSteppedStore();
+    Step(g_paramBox.m_Ca0,
+        AboveZeroOrStep(g_paramBox.m_Ca0 - g_paramBox.m_Ca0Inc, g_paramBox.m_Ca0Inc));
 }
 
 void CVelkonarView::OnReactionOrderIncUp()
 {
-    g_paramBox.m_NInc = g_paramBox.m_NInc * kStepFactor;
-    if (g_paramBox.m_NInc > kReactionOrderIncMax)
-        g_paramBox.m_NInc = kReactionOrderIncMax;
-    ShowSteppedStore();
+    Step(g_paramBox.m_NInc, AtMost(g_paramBox.m_NInc * kStepFactor, kReactionOrderIncMax));
 }
 
 void CVelkonarView::OnReactionOrderIncDown()
 {
-    g_paramBox.m_NInc = g_paramBox.m_NInc / kStepFactor;
-    if (g_paramBox.m_NInc < kReactionOrderIncMin)
-        g_paramBox.m_NInc = kReactionOrderIncMin;
-    ShowSteppedStore();
+    Step(g_paramBox.m_NInc, AtLeast(g_paramBox.m_NInc / kStepFactor, kReactionOrderIncMin));
 }
 
 void CVelkonarView::OnRateConstantIncUp()
 {
-    g_paramBox.m_kInc = g_paramBox.m_kInc * kStepFactor;
-    if (g_paramBox.m_kInc > kRateConstantIncMax)
-        g_paramBox.m_kInc = kRateConstantIncMax;
-    ShowSteppedStore();
+    Step(g_paramBox.m_kInc, AtMost(g_paramBox.m_kInc * kStepFactor, kRateConstantIncMax));
 }
 
 void CVelkonarView::OnRateConstantIncDown()
 {
-    g_paramBox.m_kInc = g_paramBox.m_kInc / kStepFactor;
-    if (g_paramBox.m_kInc < kRateConstantIncMin)
-        g_paramBox.m_kInc = kRateConstantIncMin;
-    ShowSteppedStore();
+    Step(g_paramBox.m_kInc, AtLeast(g_paramBox.m_kInc / kStepFactor, kRateConstantIncMin));
 }
 
 // The Ca0 step has no limit.
 void CVelkonarView::OnInitialConcIncUp()
 {
-    g_paramBox.m_Ca0Inc = g_paramBox.m_Ca0Inc * kStepFactor;
-    ShowSteppedStore();
+    Step(g_paramBox.m_Ca0Inc, g_paramBox.m_Ca0Inc * kStepFactor);
 }
 
 void CVelkonarView::OnInitialConcIncDown()
 {
-    g_paramBox.m_Ca0Inc = g_paramBox.m_Ca0Inc / kStepFactor;
-    ShowSteppedStore();
+    Step(g_paramBox.m_Ca0Inc, g_paramBox.m_Ca0Inc / kStepFactor);
 }
 
 // The label buttons have handlers only so that the toolbar draws them enabled.

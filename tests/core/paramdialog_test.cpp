@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -366,6 +367,37 @@ TEST_F(ParamDialogTest, TheNextKeystrokeTakesBackWhatTheFieldsShow)
     EXPECT_EQ(Text(IDC_RATE_CONSTANT), "0.02");
     Type(IDC_INITIAL_CONCENTRATION, "2");
     EXPECT_EQ(g_paramBox.m_k, 0.02);
+}
+
+// A typed value beyond the doubles is no number. A value that the arithmetic leaves
+// non-finite (k compensated against a frozen time scale of 0) is shown as "inf", and the next
+// keystroke takes that text back as the value it stands for, without a message.
+TEST_F(ParamDialogTest, ValuesBeyondTheDoublesAreRefusedAndInfinitiesShownReadBack)
+{
+    QLineEdit *order = Edit(IDC_REACTION_ORDER);
+    Type(IDC_REACTION_ORDER, "99");
+    QTest::keyClick(order, Qt::Key_Home);
+    QTest::keyClicks(order, QStringLiteral("1e"));
+    EXPECT_EQ(BoxesSinceLastCheck(), std::vector<std::string> {});
+    EXPECT_EQ(g_paramBox.m_N, 1e99);
+    QTest::keyClick(order, Qt::Key_End);
+    QTest::keyClick(order, Qt::Key_9);
+    EXPECT_EQ(BoxesSinceLastCheck(), kNotANumber);
+    EXPECT_EQ(g_paramBox.m_N, 1e99);
+
+    Type(IDC_REACTION_ORDER, "1");
+    BoxesSinceLastCheck();
+    g_paramBox.m_bCompensateK = 1;
+    g_paramBox.m_bFreezeTimeScale = 1;
+    g_paramBox.m_timeScale = 0.0;
+    Paint();
+    ASSERT_TRUE(std::isinf(g_paramBox.m_k));
+    ASSERT_TRUE(view->OnCmdMsg(ID_REACTION_ORDER_UP, CN_COMMAND, nullptr));
+    EXPECT_EQ(Text(IDC_RATE_CONSTANT), "inf");
+    Type(IDC_INITIAL_CONCENTRATION, "2");
+    EXPECT_EQ(BoxesSinceLastCheck(), std::vector<std::string> {});
+    EXPECT_EQ(g_paramBox.m_Ca0, 2.0);
+    EXPECT_TRUE(std::isinf(g_paramBox.m_k));
 }
 
 } // namespace

@@ -256,17 +256,22 @@ TEST_F(ParameterBoxShellTest, StatusPanesAndCurvesFollowEachStepAtTheNextPaint)
     }
 }
 
-// Ca0's step has no limit: stepped up until it overflows, the panes and the plot still paint.
-TEST_F(ParameterBoxShellTest, PaintsAfterTheCaZeroStepOverflows)
+// Ca0's step has no limit, but a step whose result would overflow keeps the value: stepped up
+// to the top of the doubles, Ca0 with it, the panes and the plot still paint, and the dialog
+// reads back every number it shows.
+TEST_F(ParameterBoxShellTest, PaintsWithTheCaZeroStepAtTheTopOfTheDoubles)
 {
     PaintView();
-    for (int i = 0; i < 309; ++i)
+    for (int i = 0; i < 310; ++i)
         View()->OnCmdMsg(ID_INITIAL_CONC_INC_UP, CN_COMMAND, nullptr);
-    ASSERT_TRUE(std::isinf(g_paramBox.m_Ca0Inc));
+    EXPECT_EQ(g_paramBox.m_Ca0Inc, 9.999999999999998e+307);
     ClickToolbarButton(ID_INITIAL_CONC_UP);
+    ClickToolbarButton(ID_INITIAL_CONC_UP);
+    EXPECT_EQ(g_paramBox.m_Ca0, 9.999999999999998e+307);
     ClickToolbarButton(ID_INITIAL_CONC_DOWN);
     PaintView();
     EXPECT_FALSE(g_wndStatusBar.GetPaneText(5).empty());
+    EXPECT_TRUE(g_paramBox.UpdateData(TRUE));
 }
 
 } // namespace

@@ -26,6 +26,7 @@ using namespace paramdialog;
 using Member = double CParamBox::*;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kMax = std::numeric_limits<double>::max();
 
 struct StepCase
 {
@@ -72,8 +73,16 @@ const std::vector<StepCase> kStepCases = {
         {{1, 0.001}, {2, 0.0001}, {3, 0.00001}, {4, 1.0000000000000002e-06},
             {5, 1.0000000000000002e-07}, {6, 1.0000000000000002e-08}, {7, 0.00000001},
             {8, 0.00000001}}},
-    {"Ca0 step up is never limited and overflows", ID_INITIAL_CONC_INC_UP, &CParamBox::m_Ca0Inc, {},
-        {{1, 10.0}, {308, 9.999999999999998e+307}, {309, kInf}, {310, kInf}}},
+    {"Ca0 step up is never limited, but an overflow leaves it as it was", ID_INITIAL_CONC_INC_UP,
+        &CParamBox::m_Ca0Inc, {},
+        {{1, 10.0}, {308, 9.999999999999998e+307}, {309, 9.999999999999998e+307},
+            {310, 9.999999999999998e+307}}},
+    {"Ca0 up that would overflow keeps Ca0", ID_INITIAL_CONC_UP, &CParamBox::m_Ca0,
+        {{&CParamBox::m_Ca0Inc, 1e308}}, {{1, 1e308}, {2, 1e308}}},
+    {"k up that would overflow keeps k", ID_RATE_CONSTANT_UP, &CParamBox::m_k,
+        {{&CParamBox::m_k, kMax}, {&CParamBox::m_kInc, kMax}}, {{1, kMax}}},
+    {"k down from an infinity (k compensation can leave one) keeps it", ID_RATE_CONSTANT_DOWN,
+        &CParamBox::m_k, {{&CParamBox::m_k, kInf}}, {{1, kInf}}},
     {"Ca0 step down is never limited and ends in zero", ID_INITIAL_CONC_INC_DOWN,
         &CParamBox::m_Ca0Inc, {}, {{1, 0.1}, {323, 1e-323}, {324, 0.0}, {325, 0.0}}},
 };

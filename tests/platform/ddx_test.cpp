@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <limits>
@@ -15,7 +16,6 @@ namespace {
 
 TEST(NumberField, AcceptsExactlyStrtodDecimalsWithTheZeroRule)
 {
-    const double inf = std::numeric_limits<double>::infinity();
     struct
     {
         std::string text;
@@ -49,8 +49,10 @@ TEST(NumberField, AcceptsExactlyStrtodDecimalsWithTheZeroRule)
         {"1e3", true, 1000},
         {"1E+3", true, 1000},
         {"0.019999999999999997", true, 0.019999999999999997},
-        {"1e999", true, inf}, // beyond a double: the infinity strtod gives
-        {"-1e999", true, -inf},
+        {"1e999", false, 0}, // beyond a double
+        {"-1e999", false, 0},
+        {"1.79769313486232e+308", false, 0}, // just beyond the largest double
+        {"1.79769313486231e+308", true, 1.79769313486231e+308},
         // Only the first 31 characters count.
         {std::string(30, ' ') + "12", true, 1},
         {"1234567890123456789012345678901x", true, 1234567890123456789012345678901.0},
@@ -158,6 +160,36 @@ TEST_F(Exchange, FieldThatIsNotANumberStopsTheExchangeThereWithFocusAndSelection
     EXPECT_EQ(dlg.m_N, 3.0);
     EXPECT_EQ(dlg.m_bCompensateK, 1);
     EXPECT_EQ(answer.texts().size(), 1u);
+}
+
+// Values that the arithmetic can leave in the store are written as texts that are no number
+// to read ("inf", "nan", "-0", or a 15-digit rounding above the largest double). Read back
+// unchanged they give back their value without a message; typed anew they are refused.
+TEST_F(Exchange, EveryTextTheExchangeWritesReadsBack)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double values[] = {inf, -inf, std::numeric_limits<double>::quiet_NaN(), -0.0,
+        std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+        std::numeric_limits<double>::denorm_min(), 0.1};
+    ScopedMessageBoxAnswer answer;
+    for (double value : values) {
+        SCOPED_TRACE(value);
+        dlg.m_k = value;
+        ASSERT_TRUE(dlg.UpdateData(FALSE));
+        dlg.m_k = 42.0;
+        EXPECT_TRUE(dlg.UpdateData(TRUE)) << dlg.edit(1001)->text().toStdString();
+        EXPECT_EQ(std::memcmp(&dlg.m_k, &value, sizeof value), 0) << dlg.m_k;
+    }
+    EXPECT_TRUE(answer.texts().empty());
+
+    // The same text typed over a field that was written for another value is no number.
+    dlg.m_k = 0.5;
+    dlg.m_N = inf;
+    ASSERT_TRUE(dlg.UpdateData(FALSE));
+    dlg.edit(1001)->setText(QStringLiteral("inf"));
+    EXPECT_FALSE(dlg.UpdateData(TRUE));
+    EXPECT_EQ(answer.texts(), std::vector<std::string> {"Please enter a number."});
+    EXPECT_EQ(dlg.m_k, 0.5);
 }
 
 } // namespace
