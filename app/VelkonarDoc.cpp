@@ -1,5 +1,7 @@
 #include "app/VelkonarDoc.h"
 
+#include "platform/archive.h"
+
 IMPLEMENT_DYNCREATE(CVelkonarDoc, CDocument)
 
 BEGIN_MESSAGE_MAP(CVelkonarDoc, CDocument)
@@ -12,6 +14,13 @@ BOOL CVelkonarDoc::OnNewDocument()
     return CDocument::OnNewDocument();
 }
 
-// There is no file format: nothing is stored and nothing is loaded, whichever way the
-// archive runs.
-void CVelkonarDoc::Serialize(CArchive & /*ar*/) { }
+// There is no file format: the document asks which way the archive runs, and either way
+// nothing is stored and nothing is loaded.
+void CVelkonarDoc::Serialize(CArchive &ar)
+{
+    if (ar.IsStoring()) {
+        // nothing to store
+    } else {
+        // nothing to load
+    }
+}

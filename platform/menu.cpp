@@ -99,6 +99,9 @@ QMenuBar *buildMenuBar(
     for (int p = 0; p < def.nPopups; ++p) {
         const MENUPOPUPDEF &popup = def.pPopups[p];
         QMenu *menu = bar->addMenu(QString::fromLatin1(popup.lpszText));
+        // Qt hides a separator that opens a menu (or follows another); the menu shows every
+        // separator its definition has.
+        menu->setSeparatorsCollapsible(false);
         if (menus)
             menus->push_back(menu);
         for (int i = 0; i < popup.nItems; ++i) {

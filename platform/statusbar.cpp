@@ -3,11 +3,63 @@
 #include "platform/paintdc.h"
 #include "platform/stringtable.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
+#include <QResizeEvent>
 #include <QStatusBar>
+#include <algorithm>
 
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
+
+namespace {
+
+// The room the panes stand in. The panes keep their widths whatever room the bar has: a
+// frame narrower than the panes cuts them off at the right instead of being held at their
+// total width (as Qt's layouts would hold it). The panes sit side by side in a strip that is
+// never narrower than they need, and the room asks for no width of its own.
+class PaneRoom : public QWidget
+{
+public:
+    PaneRoom()
+        : m_strip(new QWidget(this))
+    {
+        auto *layout = new QHBoxLayout(m_strip);
+        layout->setContentsMargins(0, 0, 0, 0);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+
+    QHBoxLayout *panes() const { return static_cast<QHBoxLayout *>(m_strip->layout()); }
+
+    QSize sizeHint() const override { return m_strip->sizeHint(); }
+    QSize minimumSizeHint() const override { return {0, m_strip->minimumSizeHint().height()}; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        placeStrip();
+    }
+    bool event(QEvent *event) override
+    {
+        // A pane changed its width or was added: the strip takes its new size.
+        if (event->type() == QEvent::LayoutRequest) {
+            placeStrip();
+            updateGeometry();
+        }
+        return QWidget::event(event);
+    }
+
+private:
+    void placeStrip()
+    {
+        m_strip->setGeometry(0, 0, std::max(width(), m_strip->minimumSizeHint().width()), height());
+    }
+
+    QWidget *m_strip;
+};
+
+} // namespace
 
 BOOL CStatusBar::Create(CWnd *pParentWnd, DWORD dwStyle, UINT nID)
 {
@@ -17,6 +69,9 @@ BOOL CStatusBar::Create(CWnd *pParentWnd, DWORD dwStyle, UINT nID)
     if (!CWnd::Create(
             nullptr, nullptr, dwStyle & ~CBRS_ALIGN_ANY, CRect(), pParentWnd, nID, nullptr, bar))
         return FALSE;
+    auto *room = new PaneRoom;
+    bar->addWidget(room, 1);
+    m_panesLayout = room->panes();
     if (auto *frame = qobject_cast<QMainWindow *>(pParentWnd ? pParentWnd->GetWidget() : nullptr))
         frame->setStatusBar(bar);
     return TRUE;
@@ -24,8 +79,8 @@ BOOL CStatusBar::Create(CWnd *pParentWnd, DWORD dwStyle, UINT nID)
 
 BOOL CStatusBar::SetIndicators(const UINT *lpIDArray, int nIDCount)
 {
-    auto *bar = qobject_cast<QStatusBar *>(GetWidget());
-    if (!bar || nIDCount < 0 || (nIDCount > 0 && !lpIDArray))
+    QHBoxLayout *row = m_panesLayout;
+    if (!IsWindow(m_hWnd) || !row || nIDCount < 0 || (nIDCount > 0 && !lpIDArray))
         return FALSE;
     for (const Pane &pane : m_panes)
         delete pane.label;
@@ -42,7 +97,7 @@ BOOL CStatusBar::SetIndicators(const UINT *lpIDArray, int nIDCount)
             }
             label->setText(QString::fromStdString(text));
         }
-        bar->addWidget(label);
+        row->addWidget(label);
         m_panes.push_back(Pane {
             nID, nID == ID_SEPARATOR ? SBPS_STRETCH | SBPS_NOBORDERS : SBPS_NORMAL, 0, label});
         applyInfo(i);
@@ -54,8 +109,8 @@ void CStatusBar::applyInfo(int nIndex)
 {
     const Pane &pane = m_panes[std::size_t(nIndex)];
     QLabel *label = pane.label;
-    auto *bar = qobject_cast<QStatusBar *>(GetWidget());
-    if (!label || !bar)
+    QHBoxLayout *row = m_panesLayout;
+    if (!label || !row)
         return;
     label->setFrameStyle(
         (pane.nStyle & SBPS_NOBORDERS) ? QFrame::NoFrame : QFrame::Panel | QFrame::Sunken);
@@ -65,10 +120,10 @@ void CStatusBar::applyInfo(int nIndex)
         label->setMinimumWidth(0);
         label->setMaximumWidth(QWIDGETSIZE_MAX);
     }
-    // The stretch of a status-bar widget is fixed when it is added: put it back with the new
-    // one at the same place.
-    bar->removeWidget(label);
-    bar->insertWidget(nIndex, label, (pane.nStyle & SBPS_STRETCH) ? 1 : 0);
+    // The stretch of a pane is fixed when it is added: put it back with the new one at the
+    // same place.
+    row->removeWidget(label);
+    row->insertWidget(nIndex, label, (pane.nStyle & SBPS_STRETCH) ? 1 : 0);
     label->show();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The status bar: a row of panes along the bottom of the frame, each a label of fixed width.
+// The status bar: a row of panes along the bottom of the frame, each a label of fixed width;
+// in a frame narrower than the panes they keep their widths and are cut off at the right.
 // It shows only what its owner writes into the panes: no idle text, no command prompts and
 // no temporary messages (the frame swallows the status tips of menus and toolbar buttons).
 //
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class QHBoxLayout;
 class QLabel;
 
 // Pane styles.
@@ -56,4 +58,5 @@ private:
     void applyInfo(int nIndex);
 
     std::vector<Pane> m_panes;
+    QPointer<QHBoxLayout> m_panesLayout; // the row of panes inside the bar
 };

@@ -68,6 +68,21 @@ TEST_F(Menu, ItemsShowTheirRouteStateWhenThePopupOpens)
     EXPECT_EQ(g_handled, expected);
 }
 
+// The File menu opens with a separator, which Qt would otherwise leave out.
+TEST_F(Menu, ALeadingSeparatorIsShown)
+{
+    ASSERT_TRUE(start());
+    QMenu *file = popup(frameMenuBar(frame()), 0);
+    ASSERT_NE(file, nullptr);
+    ASSERT_FALSE(file->actions().isEmpty());
+    QAction *first = file->actions().first();
+    ASSERT_TRUE(first->isSeparator());
+    file->popup(QPoint(0, 0));
+    EXPECT_GT(file->actionGeometry(first).height(), 0);
+    EXPECT_LT(file->actionGeometry(first).bottom(), file->actionGeometry(file->actions()[1]).top());
+    file->hide();
+}
+
 TEST_F(Menu, RecentFileItemStaysGrayedUntilTheListHasFiles)
 {
     ASSERT_TRUE(start());

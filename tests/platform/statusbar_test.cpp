@@ -39,6 +39,37 @@ TEST_F(StatusBar, SixFixedPanesAlongTheBottomWithNoIdleText)
     EXPECT_TRUE(qtStatusBar(frame())->currentMessage().isEmpty());
 }
 
+// The six panes need 750 pixels and more; the frame still goes as narrow as the user makes
+// it, and the panes keep their widths, cut off at the right.
+TEST_F(StatusBar, FrameNarrowerThanThePanesCutsThemOffAtTheRight)
+{
+    ASSERT_TRUE(start());
+    QWidget *window = frame()->GetWidget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_LT(window->minimumSizeHint().width(), 300);
+    window->resize(300, window->height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->width(), 300);
+    QStatusBar *bar = qtStatusBar(frame());
+    EXPECT_LE(bar->width(), 300);
+    const QList<QLabel *> labels = bar->findChildren<QLabel *>();
+    ASSERT_EQ(labels.size(), 6);
+    int left = -1;
+    for (QLabel *label : labels) {
+        EXPECT_EQ(label->width(), 125);
+        const int x = label->mapTo(bar, QPoint(0, 0)).x();
+        EXPECT_GT(x, left) << "side by side from the left";
+        left = x;
+    }
+    EXPECT_GT(left, bar->width()) << "the last pane lies beyond the bar's right edge";
+
+    window->resize(1000, window->height());
+    QCoreApplication::processEvents();
+    for (QLabel *label : labels)
+        EXPECT_EQ(label->width(), 125);
+    EXPECT_LT(labels.last()->mapTo(bar, QPoint(125, 0)).x(), bar->width()) << "all shown again";
+}
+
 TEST_F(StatusBar, PaneTextsWrittenDuringThePaintShowAtOnce)
 {
     ASSERT_TRUE(start());
