@@ -45,6 +45,9 @@ protected:
         EXPECT_FALSE(frame.isEmpty()) << "no main window";
         if (frame.isEmpty())
             return run;
+        // The pointer rests outside the frame, so that no button is hovered in the picture.
+        Output(QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QStringLiteral("1270"), QStringLiteral("1010")});
         Keys(frame, {QStringLiteral("alt+v")});
         QThread::msleep(300); // the popup opens
         Keys({}, {QStringLiteral("Return")});
