@@ -3,9 +3,6 @@
 
 namespace {
 
-using e2e::Output;
-using e2e::RealProgram;
-
 using Frame = RealProgram;
 
 // The six status panes need more than 750 pixels; they used to set the frame's minimum width,

@@ -9,9 +9,6 @@
 
 namespace {
 
-using e2e::Output;
-using e2e::RealProgram;
-
 const QString kGerman = QStringLiteral("de_DE.UTF-8");
 
 bool LocaleInstalled(const QString &name)
@@ -40,7 +37,7 @@ protected:
     RoadResult TypeIntoReactionOrder(const QString &lang)
     {
         RoadResult run;
-        Start({}, e2e::LocaleEnvironment(lang));
+        Start({}, LocaleEnvironment(lang));
         const QString frame = WaitForWindow(QStringLiteral("Untitled - Velkonar"));
         EXPECT_FALSE(frame.isEmpty()) << "no main window";
         if (frame.isEmpty())
@@ -106,7 +103,7 @@ TEST_F(CommaLocaleRoad, PrintedPageKeepsThePeriod)
     const QString pdf = print_readback::PdfFor(QFileInfo(file).fileName());
     QFile::remove(pdf);
 
-    Start({QStringLiteral("-p"), file}, e2e::LocaleEnvironment(kGerman));
+    Start({QStringLiteral("-p"), file}, LocaleEnvironment(kGerman));
     ASSERT_TRUE(EndsWithin(30000)) << "the program did not end after printing";
     ASSERT_TRUE(print_readback::WaitForPdf(pdf)) << pdf.toStdString();
     const auto words = print_readback::Words(pdf);

@@ -2,22 +2,10 @@
 // script starts Xvfb): what shows on the screen, and how it ends.
 #include "real_program.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
-
-using e2e::Output;
-using e2e::RealProgram;
-
-int CountPixels(const QImage &image, bool (*match)(QRgb))
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += match(image.pixel(x, y)) ? 1 : 0;
-    return count;
-}
 
 bool IsCurveRed(QRgb c)
 {

@@ -1,7 +1,7 @@
 #pragma once
-// The built program started as a user starts it, on the X display of the test run (the test
-// script starts Xvfb), and the X tools that look at it and type into it.
-#include <QDir>
+// The built program started as a user starts it, on the X display of the test run, and the
+// X tools that look at it and drive it (xdotool, xwd, xclip).
+
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
@@ -9,8 +9,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <ostream>
 
-namespace e2e {
+// Texts in failure messages as text, not as arrays of characters.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 // Runs a helper command to its end and returns its standard output.
 inline QString Output(const QString &program, const QStringList &args, int *exitCode = nullptr)
@@ -31,6 +36,29 @@ inline QProcessEnvironment LocaleEnvironment(const QString &lang)
         env.remove(QLatin1String(name));
     env.insert(QStringLiteral("LANG"), lang);
     return env;
+}
+
+// Polls the condition until it holds; FALSE when it still does not after the time given.
+template<typename Condition> bool WaitFor(Condition condition, int ms = 20000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        if (condition())
+            return true;
+        if (clock.elapsed() > ms)
+            return false;
+        QThread::msleep(50);
+    }
+}
+
+inline int CountPixels(const QImage &image, bool (*match)(QRgb))
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += match(image.pixel(x, y)) ? 1 : 0;
+    return count;
 }
 
 class RealProgram : public ::testing::Test
@@ -104,17 +132,18 @@ protected:
     // The picture of a window once its painting has settled: two pictures in a row alike.
     QImage SettledScreenshot(const QString &windowId) const
     {
-        QElapsedTimer clock;
-        clock.start();
         QImage last = Screenshot(windowId);
-        while (clock.elapsed() < 15000) {
+        QImage settled;
+        WaitFor([&] {
             QThread::msleep(200);
             const QImage next = Screenshot(windowId);
-            if (!next.isNull() && next == last)
-                return next;
+            const bool same = !next.isNull() && next == last;
             last = next;
-        }
-        return {};
+            if (same)
+                settled = next;
+            return same;
+        });
+        return settled;
     }
 
     // Real key presses (XTEST) into the window, which gets the focus first; with no window,
@@ -128,19 +157,15 @@ protected:
     }
 
     // The text on the X clipboard once it contains part (the program sets it a moment after
-    // the key); after 10 s, whatever it holds.
+    // the key); after the wait, whatever it holds.
     static QString ClipboardOnceItHolds(const QString &part)
     {
-        QElapsedTimer clock;
-        clock.start();
         QString text;
-        do {
+        WaitFor([&] {
             text = Output(QStringLiteral("xclip"),
                 {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
-            if (text.contains(part))
-                break;
-            QThread::msleep(100);
-        } while (clock.elapsed() < 10000);
+            return text.contains(part);
+        });
         return text;
     }
 
@@ -149,5 +174,3 @@ protected:
     QTemporaryDir m_dir;
     QProcess m_program;
 };
-
-} // namespace e2e

@@ -7,8 +7,6 @@
 
 namespace {
 
-using e2e::RealProgram;
-
 using CommandLine = RealProgram;
 
 // Words that Qt would take as its own options ("-name NAME", "-qwindowtitle TITLE") are the

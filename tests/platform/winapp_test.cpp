@@ -35,7 +35,7 @@ TEST_F(ShellCommand, EachCommandLineStartsOrEndsTheProgram)
     struct Case
     {
         const char *name;
-        std::vector<std::string> args; // "@" stands for an existing file, "|" for a pipe
+        std::vector<std::string> args; // "@" stands for an existing file
         BOOL result;
         bool frameShown;
         const char *title;
@@ -46,8 +46,6 @@ TEST_F(ShellCommand, EachCommandLineStartsOrEndsTheProgram)
         {"a file", {"@"}, TRUE, true, "data.txt", {}},
         {"a missing file", {"missing.txt"}, FALSE, false, nullptr,
             {"Cannot open the file missing.txt."}},
-        {"a named pipe, never waited on", {"|"}, FALSE, false, nullptr,
-            {"Cannot open the file |."}},
         {"print", {"-p", "@"}, FALSE, false, "data.txt", {}},
         {"print to", {"/pt", "@", "printer", "driver", "port"}, FALSE, false, "data.txt", {}},
         {"dde starts plainly", {"/dde"}, TRUE, true, "Untitled", {}},
@@ -57,23 +55,15 @@ TEST_F(ShellCommand, EachCommandLineStartsOrEndsTheProgram)
         {"unregserver, embedded", {"/unregserver", "/Embedding"}, FALSE, false, nullptr, {}},
     };
     const std::string data = tempFile("data.txt", "x").toStdString();
-    const std::string pipe = m_dir.filePath(QStringLiteral("pipe")).toStdString();
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> args = c.args;
         for (std::string &arg : args)
             if (arg == "@")
                 arg = data;
-            else if (arg == "|")
-                arg = pipe;
-        std::vector<std::string> expectedBoxes = c.boxes;
-        for (std::string &box : expectedBoxes)
-            if (const std::size_t at = box.find('|'); at != std::string::npos)
-                box.replace(at, 1, pipe);
         ScopedMessageBoxAnswer boxes;
         EXPECT_EQ(start(args), c.result);
-        EXPECT_EQ(boxes.texts(), expectedBoxes);
+        EXPECT_EQ(boxes.texts(), c.boxes);
         if (c.title) {
             ASSERT_NE(frame(), nullptr);
             EXPECT_EQ(frame()->GetWidget()->isVisible(), c.frameShown);
@@ -169,6 +159,18 @@ TEST_F(Profile, EntryPointKeepsThePeriodInNumbersWhateverTheLocale)
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(during, "0.05");
     EXPECT_EQ(after, "0.05");
+}
+
+// A named pipe would hold open() until some process wrote into it: the start says it cannot
+// open the file, as for a missing one, and fails without waiting.
+TEST_F(ShellCommand, ANamedPipeIsRefusedWithoutWaiting)
+{
+    const std::string pipe = m_dir.filePath(QStringLiteral("pipe")).toStdString();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    ScopedMessageBoxAnswer boxes;
+    EXPECT_FALSE(start({pipe}));
+    EXPECT_EQ(boxes.texts(), std::vector<std::string> {"Cannot open the file " + pipe + "."});
+    EXPECT_EQ(frame(), nullptr);
 }
 
 } // namespace
