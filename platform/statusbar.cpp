@@ -26,6 +26,8 @@ public:
     {
         auto *layout = new QHBoxLayout(m_strip);
         layout->setContentsMargins(0, 0, 0, 0);
+        // The panes stand from the left; room they leave goes to a stretching pane, or here.
+        layout->addStretch();
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     }
 
@@ -97,7 +99,7 @@ BOOL CStatusBar::SetIndicators(const UINT *lpIDArray, int nIDCount)
             }
             label->setText(QString::fromStdString(text));
         }
-        row->addWidget(label);
+        row->insertWidget(i, label);
         m_panes.push_back(Pane {
             nID, nID == ID_SEPARATOR ? SBPS_STRETCH | SBPS_NOBORDERS : SBPS_NORMAL, 0, label});
         applyInfo(i);

@@ -63,10 +63,15 @@ TEST_F(StatusBar, FrameNarrowerThanThePanesCutsThemOffAtTheRight)
     }
     EXPECT_GT(left, bar->width()) << "the last pane lies beyond the bar's right edge";
 
+    // Wider than the panes, they stay packed from the left.
     window->resize(1000, window->height());
     QCoreApplication::processEvents();
-    for (QLabel *label : labels)
-        EXPECT_EQ(label->width(), 125);
+    for (int i = 0; i < labels.size(); ++i) {
+        EXPECT_EQ(labels[i]->width(), 125);
+        const int x = labels[i]->mapTo(bar, QPoint(0, 0)).x();
+        const int gap = i == 0 ? x : x - labels[i - 1]->mapTo(bar, QPoint(125, 0)).x();
+        EXPECT_LE(gap, 10) << i;
+    }
     EXPECT_LT(labels.last()->mapTo(bar, QPoint(125, 0)).x(), bar->width()) << "all shown again";
 }
 
