@@ -12,6 +12,7 @@ void CWinApp::ParseCommandLine(CCommandLineInfo &rCmdInfo)
 
 BOOL CWinApp::ProcessShellCommand(CCommandLineInfo &rCmdInfo)
 {
+    m_bStartFailed = false;
     BOOL bResult = FALSE;
     switch (rCmdInfo.m_nShellCommand) {
     case CCommandLineInfo::FileNew:
