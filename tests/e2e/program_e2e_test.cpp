@@ -140,6 +140,19 @@ protected:
             {QStringLiteral("key"), QStringLiteral("--window"), windowId, key});
     }
 
+    // Starts the program on the data file and gives its frame the keyboard; the frame's
+    // window, or empty when it does not show.
+    QString StartOnTheFrame(const QString &data)
+    {
+        Start({data});
+        const QString frame
+            = WaitForWindow(QFileInfo(data).fileName() + QStringLiteral(" - Velkonar"));
+        if (!frame.isEmpty())
+            Output(QStringLiteral("xdotool"),
+                {QStringLiteral("windowfocus"), QStringLiteral("--sync"), frame});
+        return frame;
+    }
+
     // A file of measured points in the test's folder, named after this test run.
     QString DataFile(const QString &what) const
     {
@@ -273,11 +286,8 @@ TEST_F(RealProgram, PrintJobThatTheQueueRefusesIsReported)
     ASSERT_TRUE(EndsWithin(10000));
     EXPECT_TRUE(EndedWithStatus(1));
 
-    Start({data});
-    const QString frame = WaitForWindow(QFileInfo(data).fileName() + QStringLiteral(" - Velkonar"));
-    ASSERT_FALSE(frame.isEmpty());
-    Output(QStringLiteral("xdotool"),
-        {QStringLiteral("windowfocus"), QStringLiteral("--sync"), frame});
+    const QString frame = StartOnTheFrame(data);
+    ASSERT_FALSE(frame.isEmpty()) << "no main window";
     Key(frame, QStringLiteral("ctrl+p"));
     const QString dialog = WaitForWindow(QStringLiteral("Print"));
     ASSERT_FALSE(dialog.isEmpty()) << "no Print dialog";
@@ -320,14 +330,11 @@ TEST_F(RealProgram, PrintPreviewTakesTheKeyboardAsItOpens)
 {
     SKIP_PRINTING_IF(print_readback::ServerMissing());
     const QString data = DataFile(QStringLiteral("preview"));
-    Start({data});
-    const QString frame = WaitForWindow(QFileInfo(data).fileName() + QStringLiteral(" - Velkonar"));
-    ASSERT_FALSE(frame.isEmpty());
-    Output(QStringLiteral("xdotool"),
-        {QStringLiteral("windowfocus"), QStringLiteral("--sync"), frame});
+    const QString frame = StartOnTheFrame(data);
+    ASSERT_FALSE(frame.isEmpty()) << "no main window";
     // View > Parameter Box: the dialog shows and has the keyboard.
     Key(frame, QStringLiteral("alt+v"));
-    QThread::msleep(300);
+    ASSERT_TRUE(WaitFor([] { return MenuIsOpen(); })) << "no View menu";
     Output(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
     const QString dialog = WaitForWindow(QStringLiteral("Parameters"));
     ASSERT_FALSE(dialog.isEmpty()) << "no Parameters dialog";
