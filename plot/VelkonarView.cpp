@@ -18,7 +18,6 @@
 #include "res/resource.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -277,7 +276,7 @@ void CVelkonarView::DrawConversionAxisTitle(
     // y0 down to y0 - length.
     RECT inside = area;
     pDC->DPtoLP(&inside);
-    x0 = std::max(x0, AddSaturated(inside.left, std::abs(extent.cy)));
+    x0 = std::max(x0, AddSaturated(inside.left, extent.cy));
     y0 = std::max(y0, AddSaturated(inside.bottom, length));
     y0 = std::min(y0, inside.top);
     pDC->TextOut(x0, y0, kConversionAxisTitle);
