@@ -28,6 +28,13 @@ QString Output(const QString &program, const QStringList &args, int *exitCode = 
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
+// Whether the X window is mapped and shows.
+bool IsViewable(const QString &windowId)
+{
+    return Output(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId})
+        .contains(QLatin1String("IsViewable"));
+}
+
 class RealProgram : public ::testing::Test
 {
 protected:
@@ -99,17 +106,29 @@ protected:
 
     bool EndsWithin(int ms) { return m_program.waitForFinished(ms); }
 
-    // Waits up to 10 s for the condition.
-    static bool WaitFor(const std::function<bool()> &condition)
+    // Waits up to timeoutMs for the condition.
+    static bool WaitFor(const std::function<bool()> &condition, int timeoutMs = 10000)
     {
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 10000) {
+        while (clock.elapsed() < timeoutMs) {
             if (condition())
                 return true;
             QThread::msleep(100);
         }
         return condition();
+    }
+
+    // Presses the key on the window until the window closes: a window that has just been
+    // mapped may not take keys yet (the sanitizer build is slow to set up its dialogs).
+    static bool PressUntilClosed(const QString &windowId, const QString &key)
+    {
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            Key(windowId, key);
+            if (WaitFor([&] { return !IsViewable(windowId); }, 5000))
+                return true;
+        }
+        return false;
     }
 
     // Whether the program ended on its own, with this status.
@@ -128,10 +147,7 @@ protected:
     bool AnswerMessageBox()
     {
         const QString box = WaitForWindow(QStringLiteral("Velkonar"));
-        if (box.isEmpty())
-            return false;
-        Key(box, QStringLiteral("Return"));
-        return true;
+        return !box.isEmpty() && PressUntilClosed(box, QStringLiteral("Return"));
     }
 
     static void Key(const QString &windowId, const QString &key)
@@ -265,7 +281,7 @@ TEST_F(RealProgram, PrintDialogCancelledAtStartEndsWithStatusZero)
     Start({QStringLiteral("-p"), DataFile(QStringLiteral("cancelled"))}, noPrintServer);
     const QString dialog = WaitForWindow(QStringLiteral("Print"));
     ASSERT_FALSE(dialog.isEmpty()) << "no Print dialog";
-    Key(dialog, QStringLiteral("Escape"));
+    ASSERT_TRUE(PressUntilClosed(dialog, QStringLiteral("Escape")));
     ASSERT_TRUE(EndsWithin(10000));
     EXPECT_TRUE(EndedWithStatus(0));
 }
@@ -291,7 +307,7 @@ TEST_F(RealProgram, PrintJobThatTheQueueRefusesIsReported)
     Key(frame, QStringLiteral("ctrl+p"));
     const QString dialog = WaitForWindow(QStringLiteral("Print"));
     ASSERT_FALSE(dialog.isEmpty()) << "no Print dialog";
-    Key(dialog, QStringLiteral("Return"));
+    ASSERT_TRUE(PressUntilClosed(dialog, QStringLiteral("Return")));
     ASSERT_TRUE(AnswerMessageBox()) << "the refusal is not reported";
     EXPECT_FALSE(EndsWithin(500)) << "the program ended after a refused print";
     EXPECT_FALSE(QFileInfo::exists(pdf)) << "a refused job came out";
@@ -311,8 +327,7 @@ bool MenuIsOpen()
         const QRegularExpressionMatch m = child.match(line);
         if (!m.hasMatch() || m.captured(2).toInt() < 10 || m.captured(3).toInt() < 10)
             continue;
-        if (Output(QStringLiteral("xwininfo"), {QStringLiteral("-id"), m.captured(1)})
-                .contains(QLatin1String("IsViewable")))
+        if (IsViewable(m.captured(1)))
             return true;
     }
     return false;
