@@ -29,6 +29,12 @@ std::string AfxGetDefaultPrinterName()
     return QPrinterInfo::defaultPrinterName().toStdString();
 }
 
+void AfxUsePrintableArea(QPrinter *printer)
+{
+    const QPageLayout layout = printer->pageLayout();
+    printer->setPageMargins(layout.minimumMargins(), layout.units());
+}
+
 // ---------------------------------------------------------------- device-mode block
 
 void *GlobalLock(HGLOBAL hMem)

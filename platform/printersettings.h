@@ -72,6 +72,11 @@ private:
     std::unique_ptr<HGLOBAL__> m_devMode;
 };
 
+// The drawing surface of a job is the printable area of the page: the printer's least margins
+// (none for a PDF printer), not Qt's default margins. Applied before each job, preview and
+// printer dialog, since choosing another printer or paper brings other least margins.
+void AfxUsePrintableArea(QPrinter *printer);
+
 // The name of the system's default printer, or empty when no printer is set up. Tests
 // replace the lookup to stand for a machine without printers; an empty function restores the
 // print system's own. Returns the lookup that was in place.

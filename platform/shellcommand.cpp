@@ -12,6 +12,8 @@ void CWinApp::ParseCommandLine(CCommandLineInfo &rCmdInfo)
 
 BOOL CWinApp::ProcessShellCommand(CCommandLineInfo &rCmdInfo)
 {
+    m_bStartFailed = false;
+    BOOL bResult = FALSE;
     switch (rCmdInfo.m_nShellCommand) {
     case CCommandLineInfo::FileNew:
     case CCommandLineInfo::FileDDE:
@@ -19,21 +21,26 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo &rCmdInfo)
         // program never goes on without the main window it is about to show.
         if (!OnCmdMsg(ID_FILE_NEW, CN_COMMAND, nullptr))
             OnFileNew();
-        return m_pMainWnd != nullptr;
+        bResult = m_pMainWnd != nullptr;
+        break;
 
     case CCommandLineInfo::FileOpen:
-        return OpenDocumentFile(rCmdInfo.m_strFileName.c_str()) != nullptr;
+        bResult = OpenDocumentFile(rCmdInfo.m_strFileName.c_str()) != nullptr;
+        break;
 
     case CCommandLineInfo::FilePrint:
     case CCommandLineInfo::FilePrintTo:
         // The frame stays hidden; the document is printed without the Print dialog, then
-        // the program ends. The view reads the printer of "pt" from the command line.
+        // the program ends. The view reads the printer of "pt" from the command line, and
+        // says there when the job failed.
         m_nCmdShow = SW_HIDE;
-        if (OpenDocumentFile(rCmdInfo.m_strFileName.c_str()) && m_pMainWnd) {
-            m_pCmdInfo = &rCmdInfo;
-            m_pMainWnd->SendMessage(WM_COMMAND, MAKEWPARAM(WORD(ID_FILE_PRINT_DIRECT), 0), 0);
-            m_pCmdInfo = nullptr;
+        if (!OpenDocumentFile(rCmdInfo.m_strFileName.c_str()) || !m_pMainWnd) {
+            SetStartFailed();
+            return FALSE;
         }
+        m_pCmdInfo = &rCmdInfo;
+        m_pMainWnd->SendMessage(WM_COMMAND, MAKEWPARAM(WORD(ID_FILE_PRINT_DIRECT), 0), 0);
+        m_pCmdInfo = nullptr;
         return FALSE;
 
     case CCommandLineInfo::AppUnregister: {
@@ -43,8 +50,12 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo &rCmdInfo)
         if (!rCmdInfo.m_bRunEmbedded)
             AfxMessageBox(
                 AfxLoadString(removed ? AFX_IDP_UNREG_DONE : AFX_IDP_UNREG_FAILURE).c_str(), MB_OK);
+        if (!removed)
+            SetStartFailed();
         return FALSE;
     }
     }
-    return FALSE;
+    if (!bResult)
+        SetStartFailed();
+    return bResult;
 }

@@ -60,7 +60,8 @@ protected:
     BOOL DoPreparePrinting(CPrintInfo *pInfo);
     // ID_FILE_PRINT (with the Print dialog) and ID_FILE_PRINT_DIRECT (without it; "pt" on the
     // command line names the printer): prepares, then prints the pages as one job named after
-    // the document. A job that cannot start: "Could not start print job."
+    // the document. A job that cannot start or that the print system refuses: "Could not
+    // start print job."
     void OnFilePrint();
     // ID_FILE_PRINT_PREVIEW: prepares, then shows the pages in place of the view until the
     // preview is closed. A preview that cannot be prepared or shown: "Command failed."
@@ -79,7 +80,11 @@ private:
     friend class PrintPreviewPane;
 
     BOOL DoPrintPreview();
-    void PrintJob(CPrintInfo *pInfo);
+    // Prints the pages as one job and hands it over; FALSE when it could not start or the
+    // print system refused it.
+    BOOL PrintJob(CPrintInfo *pInfo);
+    // "Could not start print job."; for the command line's job the start has failed.
+    void ReportPrintFailure();
     // The page loop on the job's printer, page 1 on: FALSE when no page was printed.
     BOOL PrintPages(CDC *pDC, CPrintInfo *pInfo, PrintStatusBox *pStatus = nullptr);
     // The command being routed through the view: OnFilePrint tells its two commands apart.

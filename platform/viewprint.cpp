@@ -6,6 +6,7 @@
 #include "platform/frame.h"
 #include "platform/msgbox.h"
 #include "platform/printersettings.h"
+#include "platform/printhandover.h"
 #include "platform/printinfo.h"
 #include "platform/printpreview.h"
 #include "platform/printstatus.h"
@@ -94,22 +95,35 @@ void CView::OnFilePrint()
         const CCommandLineInfo *pCmdInfo = pApp ? pApp->m_pCmdInfo : nullptr;
         if (pCmdInfo && pCmdInfo->m_nShellCommand == CCommandLineInfo::FilePrintTo
             && !printInfo.CreatePrinterFor(pCmdInfo->m_strPrinterName)) {
-            AfxMessageBox(kFailedToStartPrint);
+            ReportPrintFailure();
             return;
         }
         printInfo.m_bDirect = TRUE;
     }
     if (!OnPreparePrinting(&printInfo) || !printInfo.GetPrinter())
         return;
-    PrintJob(&printInfo);
+    const BOOL printed = PrintJob(&printInfo);
     // "Print to file" holds for this job only.
     if (CWinApp *pApp = AfxGetApp())
         pApp->GetPrinterSettings().EndJobOn(printInfo.GetPrinter());
+    if (!printed)
+        ReportPrintFailure();
+}
+
+// A job that cannot start, or that the print system refuses, is said; when it is the job
+// that the command line asked for, the program's start has failed.
+void CView::ReportPrintFailure()
+{
+    AfxMessageBox(kFailedToStartPrint);
+    CWinApp *pApp = AfxGetApp();
+    if (pApp && pApp->m_pCmdInfo && m_nIDCommand == ID_FILE_PRINT_DIRECT)
+        pApp->SetStartFailed();
 }
 
 // The job: named after the document, with the main window disabled and the status box up
-// while it prints. The painter's start is the start of the job and of its first page.
-void CView::PrintJob(CPrintInfo *pInfo)
+// while it prints. The painter's start is the start of the job and of its first page; its end
+// hands the job over to the printer.
+BOOL CView::PrintJob(CPrintInfo *pInfo)
 {
     QPrinter *printer = pInfo->GetPrinter();
     CFrameWnd *pFrame = GetParentFrame();
@@ -117,14 +131,14 @@ void CView::PrintJob(CPrintInfo *pInfo)
             : pFrame                            ? pFrame->GetWindowTextString()
                                                 : std::string());
     printer->setDocName(jobName);
+    AfxUsePrintableArea(printer);
 
     QPainter painter;
-    if (!painter.begin(printer)) {
-        AfxMessageBox(kFailedToStartPrint);
-        return;
-    }
+    if (!painter.begin(printer))
+        return FALSE;
     CWnd *pMainWnd = AfxGetMainWnd();
     const BOOL wasDisabled = pMainWnd ? pMainWnd->EnableWindow(FALSE) : FALSE;
+    bool handedOver = true;
     {
         PrintStatusBox status(AfxGetApp() ? AfxGetApp()->DialogParent() : nullptr,
             jobName.toStdString(), Destination(*printer));
@@ -133,12 +147,16 @@ void CView::PrintJob(CPrintInfo *pInfo)
         const BOOL printed = PrintPages(&dc, pInfo, &status);
         OnEndPrinting(&dc, pInfo);
         // A job without a single page is dropped rather than sent as a blank sheet.
-        if (!printed)
+        if (printed) {
+            handedOver = AfxEndPrintJob(painter, *printer);
+        } else {
             printer->abort();
-        painter.end();
+            painter.end();
+        }
     }
     if (pMainWnd && !wasDisabled)
         pMainWnd->EnableWindow(TRUE);
+    return handedOver ? TRUE : FALSE;
 }
 
 BOOL CView::PrintPages(CDC *pDC, CPrintInfo *pInfo, PrintStatusBox *pStatus)
@@ -176,5 +194,6 @@ BOOL CView::DoPrintPreview()
     pInfo->m_bPreview = TRUE;
     if (!OnPreparePrinting(pInfo.get()) || !pInfo->GetPrinter())
         return FALSE;
+    AfxUsePrintableArea(pInfo->GetPrinter());
     return PrintPreviewPane::Show(this, pFrame, std::move(pInfo)) ? TRUE : FALSE;
 }

@@ -136,5 +136,5 @@ int CWinApp::ExitInstance()
 {
     if (!m_bProfileRemoved)
         SaveStdProfileSettings();
-    return 0;
+    return m_bStartFailed ? 1 : 0;
 }

@@ -42,8 +42,13 @@ public:
     virtual BOOL InitInstance();
     // Runs the message loop, then ExitInstance; returns the program's exit code.
     virtual int Run();
-    // Writes the profile (unless the shell command removed it); returns the exit code.
+    // Writes the profile (unless the shell command removed it); returns the exit code: 1 when
+    // start-up failed, else 0.
     virtual int ExitInstance();
+    // Start-up, or the job that the command line asked for, failed and the user was told
+    // (a file that cannot be opened, a print job that cannot start, unregistering that
+    // failed): the program ends with exit status 1.
+    void SetStartFailed() { m_bStartFailed = true; }
 
     void AddDocTemplate(CDocTemplate *pTemplate);
     CDocTemplate *GetDocTemplate() const { return m_pDocTemplate.get(); }
@@ -60,7 +65,8 @@ public:
 
     void ParseCommandLine(CCommandLineInfo &rCmdInfo);
     // Runs the shell command; FALSE means the program is to end (failure, or a command such
-    // as printing or unregistering that ends the program by design).
+    // as printing or unregistering that ends the program by design). A failure also sets the
+    // exit status (SetStartFailed).
     BOOL ProcessShellCommand(CCommandLineInfo &rCmdInfo);
 
     // Profile (QSettings below organisation m_pszRegistryKey, application m_pszProfileName).
@@ -114,6 +120,7 @@ private:
     std::unique_ptr<CPrinterSettings> m_pPrinterSettings;
     UINT m_nNumPreviewPages = 0;
     bool m_bProfileRemoved = false;
+    bool m_bStartFailed = false;
 };
 
 // The one application object, or null before it is constructed.

@@ -44,6 +44,7 @@ int CWinApp::DoPrintDialog()
     CPrinterSettings &settings = GetPrinterSettings();
     if (!settings.HasPrinter())
         settings.TakeDefaultPrinter();
+    AfxUsePrintableArea(settings.Printer());
     const int result = AfxDoPrintDialog(DialogParent(), PrintDialogKind::Print, settings.Printer());
     if (result == IDOK)
         settings.KeepDialogChoice();
@@ -55,6 +56,7 @@ void CWinApp::OnFilePrintSetup()
     CPrinterSettings &settings = GetPrinterSettings();
     if (!settings.HasPrinter())
         settings.TakeDefaultPrinter();
+    AfxUsePrintableArea(settings.Printer());
     if (AfxDoPrintDialog(DialogParent(), PrintDialogKind::PrintSetup, settings.Printer()) == IDOK)
         settings.KeepDialogChoice();
 }

@@ -17,6 +17,7 @@
 #include "plot/LineColors.h"
 #include "res/resource.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -142,7 +143,7 @@ void CVelkonarView::OnDraw(CDC *pDC)
 
     KeepParamBox();
     const ConversionAxisMetrics axis = DrawConversionAxis(pDC);
-    DrawConversionAxisTitle(pDC, axis);
+    DrawConversionAxisTitle(pDC, axis, area);
     DrawParameterTable(pDC);
     ScaleTimeAxis(pDC);
     DrawPreviousLines(pDC, pens);
@@ -257,14 +258,27 @@ CVelkonarView::ConversionAxisMetrics CVelkonarView::DrawConversionAxis(CDC *pDC)
 // The title reads top to bottom with the tops of its characters toward the plot, half a
 // label height left of the widest label ("1.0"), so that it also fits the narrower margin of
 // a small display. It starts half its length above the frame's middle, so that it stands
-// centred on the middle of the conversion axis.
-void CVelkonarView::DrawConversionAxisTitle(CDC *pDC, const ConversionAxisMetrics &axis)
+// centred on the middle of the conversion axis. Where that would put it beyond an edge of
+// the drawing area (a narrow margin, such as a portrait page's, or a low window), it moves in
+// just far enough to lie inside; if the area is lower than the title is long, its start
+// stays at the area's top.
+void CVelkonarView::DrawConversionAxisTitle(
+    CDC *pDC, const ConversionAxisMetrics &axis, const RECT &area)
 {
     const RECT &rc = g_rcPlot;
     pDC->SelectObject(&m_fontLabelRotated);
-    const int length = pDC->GetTextExtent(kConversionAxisTitle).cx;
-    const int x0 = rc.left - (3 * m_nTickLength) / 2 - axis.lastLabelWidth - axis.halfLabelHeight;
-    const int y0 = rc.bottom + (rc.top - rc.bottom) / 2 + length / 2;
+    const CSize extent = pDC->GetTextExtent(kConversionAxisTitle);
+    const int length = extent.cx;
+    int x0 = rc.left - (3 * m_nTickLength) / 2 - axis.lastLabelWidth - axis.halfLabelHeight;
+    int y0 = rc.bottom + (rc.top - rc.bottom) / 2 + length / 2;
+
+    // Turned a quarter clockwise, the text's cell reaches from x0 - height to x0 and from
+    // y0 down to y0 - length.
+    RECT inside = area;
+    pDC->DPtoLP(&inside);
+    x0 = std::max(x0, AddSaturated(inside.left, extent.cy));
+    y0 = std::max(y0, AddSaturated(inside.bottom, length));
+    y0 = std::min(y0, inside.top);
     pDC->TextOut(x0, y0, kConversionAxisTitle);
 }
 

@@ -91,7 +91,8 @@ private:
     void DrawPlotFrame(CDC *pDC);
     void KeepParamBox();
     ConversionAxisMetrics DrawConversionAxis(CDC *pDC);
-    void DrawConversionAxisTitle(CDC *pDC, const ConversionAxisMetrics &axis);
+    // area: the drawing area in device units, which the title never leaves.
+    void DrawConversionAxisTitle(CDC *pDC, const ConversionAxisMetrics &axis, const RECT &area);
     void DrawPreviousLines(CDC *pDC, PaintPens &pens);
     void WriteStatusPanes();
 

@@ -187,6 +187,53 @@ TEST_F(PlotViewTest, ConversionAxisTitleFitsTheMarginOfASmallDisplay)
         g_rcPlot.left - (3 * view->m_nTickLength) / 2 - Texts(kLabelHeight)[10].extent.cx);
 }
 
+// Where its place beside the labels would reach beyond the drawing area (the narrow margin of
+// a portrait page, a window lower than the title is long), the title moves in just far
+// enough: its cell, a quarter turn clockwise from its top-left corner, stays inside.
+TEST_F(PlotViewTest, ConversionAxisTitleNeverLeavesTheDrawingArea)
+{
+    struct Case
+    {
+        const char *name;
+        DeviceExtents extents;
+        bool printing;
+        int clientWidth, clientHeight; // on screen
+    } const cases[] = {
+        {"portrait A4 page at 300 dpi", {{2480, 3508}, {21000, 29700}}, true, 0, 0},
+        {"portrait letter page at 600 dpi", {{5100, 6600}, {21590, 27940}}, true, 0, 0},
+        {"window lower than its margins", kScreen, false, 1400, 200},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.printing)
+            ResizeClient(c.clientWidth, c.clientHeight);
+        rec.clear();
+        CDC dc(nullptr, c.extents, c.printing);
+        dc.AttachRecorder(&rec);
+        view->OnDraw(&dc);
+        RECT area {0, 0, c.printing ? c.extents.pixels.cx : c.clientWidth,
+            c.printing ? c.extents.pixels.cy : c.clientHeight};
+        dc.DPtoLP(&area);
+        const std::vector<DrawOp> titles = Texts(kLabelHeight, -900);
+        ASSERT_EQ(titles.size(), 1u);
+        const DrawOp &title = titles[0];
+        EXPECT_GE(title.at.x - title.extent.cy, area.left);
+        EXPECT_LE(title.at.y, area.top);
+        EXPECT_GE(title.at.y - title.extent.cx, area.bottom);
+        // Its place beside the labels would have left the area: the case moves it. The label
+        // "0.0" stands half a label height above the frame's bottom.
+        const int B = g_rcPlot.bottom;
+        const std::vector<DrawOp> labels = Texts(kLabelHeight);
+        const int halfH = labels[0].at.y - B;
+        const CPoint besideTheLabels(
+            g_rcPlot.left - (3 * view->m_nTickLength) / 2 - labels[10].extent.cx - halfH,
+            B + (g_rcPlot.top - B) / 2 + title.extent.cx / 2);
+        EXPECT_FALSE(title.at == besideTheLabels);
+        // Still left of the labels' ticks.
+        EXPECT_LT(title.at.x, g_rcPlot.left - view->m_nTickLength);
+    }
+}
+
 TEST_F(PlotViewTest, PreviousLinesAreDrawnOnlyWhileShownBeforeTheCurrentLine)
 {
     for (int j = 0; j < 3; ++j) {

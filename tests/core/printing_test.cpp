@@ -148,6 +148,10 @@ TEST_F(ToolPrinting, PrintAndPreviewTurnTheApplicationsPrinterToLandscape)
         EXPECT_EQ(dialog.calls()[1].kind, PrintDialogKind::PrintSetup);
         EXPECT_EQ(dialog.calls()[1].orientation, QPageLayout::Landscape);
         EXPECT_EQ(AppOrientation(), QPageLayout::Portrait);
+        // The page is the printer's printable area, not Qt's default margins.
+        for (const ScopedPrintDialogAnswer::Call &call : dialog.calls())
+            EXPECT_TRUE(call.margins.isNull())
+                << "margins shown: " << call.margins.left() << " " << call.margins.top();
     }
 
     Command(ID_FILE_PRINT_PREVIEW); // a printer is set up: no dialog
@@ -179,8 +183,8 @@ TEST_F(ToolPrinting, WithoutAPrinterTheOrientationIsLeftAlone)
 }
 
 // File > Print on the PDF printer of the test run: one landscape page with the plot's texts,
-// painted at 25 logical units per printer dot, in a job named after the document's title cut
-// to 31 characters.
+// painted at 25 logical units per printer dot on the whole sheet (the PDF printer can print
+// to its edges), in a job named after the document's title cut to 31 characters.
 TEST_F(ToolPrinting, FilePrintPutsThePlotOnOneLandscapePage)
 {
     SKIP_PRINTING_IF(print_readback::ServerMissing());
@@ -197,6 +201,7 @@ TEST_F(ToolPrinting, FilePrintPutsThePlotOnOneLandscapePage)
     ASSERT_EQ(dialog.calls().size(), 1u);
     EXPECT_EQ(View()->m_nUnitsPerPixel, 25);
     ExpectOnePlotPage(pdf, true);
+    print_readback::ExpectFrameOnTheWholeSheet(pdf);
 }
 
 // "-p": the file is opened, its plot printed on one landscape page of the default printer
@@ -242,6 +247,43 @@ TEST_F(ToolPrinting, CommandLinePrintToAPrinterThatDoesNotExistCannotStart)
     EXPECT_EQ(boxes.texts(), std::vector<std::string> {"Could not start print job."});
     ASSERT_NE(Frame(), nullptr);
     EXPECT_FALSE(Frame()->IsWindowVisible());
+    EXPECT_EQ(theApp.ExitInstance(), 1) << "a failed start ends with status 1";
+}
+
+// A queue that refuses jobs (cupsreject): Qt hands the job over only when the page ends, and
+// the refusal comes then. File > Print says so and the program goes on; "-pt" on that queue
+// says so and its start fails. Nothing is printed either way.
+TEST_F(ToolPrinting, AJobThatTheQueueRefusesIsReported)
+{
+    SKIP_PRINTING_IF(print_readback::ServerMissing());
+    print_readback::ScopedRefusingQueue queue;
+    ASSERT_TRUE(queue.Ready()) << "could not set up a refusing queue";
+    const std::vector<std::string> refused {"Could not start print job."};
+    {
+        SCOPED_TRACE("File > Print");
+        ASSERT_TRUE(Start());
+        PaintView();
+        ScopedPrintDialogAnswer dialog([&queue](PrintDialogKind, QPrinter *printer) {
+            printer->setPrinterName(queue.Name());
+            return int(IDOK);
+        });
+        ScopedMessageBoxAnswer boxes;
+        Command(ID_FILE_PRINT);
+        ASSERT_EQ(dialog.calls().size(), 1u);
+        EXPECT_EQ(boxes.texts(), refused);
+        EXPECT_TRUE(Frame()->IsWindowVisible());
+        EXPECT_EQ(theApp.ExitInstance(), 0);
+        TearDown();
+    }
+    {
+        SCOPED_TRACE("-pt");
+        const QString file = TempFile("refused.dat", "measured");
+        ScopedMessageBoxAnswer boxes;
+        EXPECT_FALSE(
+            Start({"-pt", file.toStdString(), queue.Name().toStdString(), "driver", "port"}));
+        EXPECT_EQ(boxes.texts(), refused);
+        EXPECT_EQ(theApp.ExitInstance(), 1);
+    }
 }
 
 } // namespace

@@ -11,29 +11,46 @@
 
 namespace {
 
-TEST(PrintingProgram, SwitchPPrintsOneLandscapePageAndEnds)
+class PrintingProgram : public ::testing::Test
 {
-    SKIP_PRINTING_IF(print_readback::ServerMissing());
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString file
-        = dir.filePath(QStringLiteral("vk%1-e2e.dat").arg(QCoreApplication::applicationPid()));
-    QFile data(file);
-    ASSERT_TRUE(data.open(QIODevice::WriteOnly));
-    data.close();
-    const QString pdf = print_readback::PdfFor(QFileInfo(file).fileName());
-    QFile::remove(pdf);
+protected:
+    void SetUp() override
+    {
+        SKIP_PRINTING_IF(print_readback::ServerMissing());
+        ASSERT_TRUE(m_dir.isValid());
+    }
 
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(VELKONAR_BINARY), {QStringLiteral("-p"), file});
-    ASSERT_TRUE(program.waitForFinished(30000)) << "the program did not end after printing";
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
+    // Runs the program to its end with the switch, a new empty data file named after this
+    // run, and the names that follow; returns the PDF file that its job makes.
+    QString PrintFromTheCommandLine(
+        const QString &flag, const QString &what, const QStringList &names = {})
+    {
+        const QString file = m_dir.filePath(
+            QStringLiteral("vk%1-%2.dat").arg(QCoreApplication::applicationPid()).arg(what));
+        QFile data(file);
+        EXPECT_TRUE(data.open(QIODevice::WriteOnly));
+        data.close();
+        const QString pdf = print_readback::PdfFor(QFileInfo(file).fileName());
+        QFile::remove(pdf);
 
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(VELKONAR_BINARY), QStringList {flag, file} + names);
+        EXPECT_TRUE(program.waitForFinished(30000)) << "the program did not end after printing";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        return pdf;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(PrintingProgram, SwitchPPrintsOneLandscapePageAndEnds)
+{
+    const QString pdf = PrintFromTheCommandLine(QStringLiteral("-p"), QStringLiteral("e2e"));
     ASSERT_TRUE(print_readback::WaitForPdf(pdf)) << pdf.toStdString();
     const print_readback::PdfPage page = print_readback::Info(pdf);
     EXPECT_EQ(page.pages, 1);
@@ -42,6 +59,29 @@ TEST(PrintingProgram, SwitchPPrintsOneLandscapePageAndEnds)
     const print_readback::PdfWord *time = print_readback::Find(words, QStringLiteral("Time"));
     ASSERT_NE(time, nullptr);
     EXPECT_TRUE(print_readback::PlotIsLandscape(page, *time));
+    // The PDF printer can print to the sheet's edges: the frame is laid out on the whole sheet.
+    print_readback::ExpectFrameOnTheWholeSheet(pdf);
+}
+
+// "-pt" prints with the named printer's own settings, portrait on the PDF printer: there the
+// margin left of the conversion axis is narrow, and the axis title still lies wholly on the
+// sheet.
+TEST_F(PrintingProgram, SwitchPtPrintsPortraitWithTheAxisTitleOnTheSheet)
+{
+    const QString pdf = PrintFromTheCommandLine(QStringLiteral("-pt"), QStringLiteral("e2e-pt"),
+        {QStringLiteral("PDF"), QStringLiteral("driver"), QStringLiteral("port")});
+    ASSERT_TRUE(print_readback::WaitForPdf(pdf)) << pdf.toStdString();
+    const print_readback::PdfPage page = print_readback::Info(pdf);
+    ASSERT_LT(page.width, page.height) << "a portrait sheet";
+    const auto words = print_readback::Words(pdf);
+    for (const char *text : {"Fractional", "Converesion"}) {
+        SCOPED_TRACE(text);
+        const print_readback::PdfWord *word = print_readback::Find(words, QString::fromUtf8(text));
+        ASSERT_NE(word, nullptr);
+        EXPECT_GE(word->xMin, 0.0);
+        EXPECT_GE(word->yMin, 0.0);
+        EXPECT_LE(word->yMax, page.height);
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // The built program started as a user starts it, on the X display of the test run (the test
 // script starts Xvfb): what shows on the screen, and how it ends.
 #include "real_program.h"
+#include "support/print_readback.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -33,15 +35,37 @@ TEST_F(RealProgram, PlainStartShowsTheUntitledFrameWithThePlotAndNoDialog)
     EXPECT_EQ(m_program.state(), QProcess::Running);
 }
 
-TEST_F(RealProgram, MissingFileIsReportedAndTheProgramEnds)
+// A start that fails says why in a box and, once the box is answered, ends with status 1
+// without showing its window, so that a script can tell it from a start that did its work.
+TEST_F(RealProgram, StartsThatFailSayWhyAndEndWithStatusOne)
 {
-    Start({m_dir.filePath(QStringLiteral("no-such-run.dat"))});
-    const QString box = WaitForWindow(QStringLiteral("Velkonar"));
-    ASSERT_FALSE(box.isEmpty()) << "no message box";
-    EXPECT_TRUE(ViewableWindow(QStringLiteral("Untitled - Velkonar")).isEmpty());
-    Output(QStringLiteral("xdotool"),
-        {QStringLiteral("key"), QStringLiteral("--window"), box, QStringLiteral("Return")});
-    EXPECT_TRUE(EndsWithin(10000)) << "the program goes on after its start failed";
+    const QString folder = m_dir.filePath(QStringLiteral("a-folder"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString unreadable = DataFile(QStringLiteral("unreadable"));
+    QFile(unreadable).setPermissions(QFileDevice::Permissions());
+    const bool canReadAnyway = QFile(unreadable).open(QIODevice::ReadOnly); // root can
+    const QString data = DataFile(QStringLiteral("printed"));
+    struct Case
+    {
+        const char *name;
+        QStringList args;
+    } const cases[] = {
+        {"a missing file", {m_dir.filePath(QStringLiteral("no-such-run.dat"))}},
+        {"a folder", {folder}},
+        {"an unreadable file", {unreadable}},
+        {"-pt on a printer that does not exist",
+            {QStringLiteral("-pt"), data, QStringLiteral("no-such-printer"),
+                QStringLiteral("driver"), QStringLiteral("port")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.args.front() == unreadable && canReadAnyway)
+            continue; // this user reads every file
+        Start(c.args);
+        ASSERT_TRUE(AnswerMessageBox()) << "no message box";
+        ASSERT_TRUE(EndsWithin(10000)) << "the program goes on after its start failed";
+        EXPECT_TRUE(EndedWithStatus(1));
+    }
 }
 
 TEST_F(RealProgram, UnregisterRemovesTheProfileAndEnds)
@@ -60,7 +84,109 @@ TEST_F(RealProgram, UnregisterRemovesTheProfileAndEnds)
     Output(QStringLiteral("xdotool"),
         {QStringLiteral("key"), QStringLiteral("--window"), box, QStringLiteral("Return")});
     ASSERT_TRUE(EndsWithin(10000));
+    EXPECT_TRUE(EndedWithStatus(0)) << "unregistering is a start that did its work";
     EXPECT_FALSE(QFileInfo::exists(profile.fileName()));
+}
+
+// "-p" where no printer is set up asks for one with the Print dialog; Cancel there is the
+// user's choice, not a failure: the program ends with status 0.
+TEST_F(RealProgram, PrintDialogCancelledAtStartEndsWithStatusZero)
+{
+    QProcessEnvironment noPrintServer = QProcessEnvironment::systemEnvironment();
+    noPrintServer.insert(
+        QStringLiteral("CUPS_SERVER"), m_dir.filePath(QStringLiteral("no-server.sock")));
+    Start({QStringLiteral("-p"), DataFile(QStringLiteral("cancelled"))}, noPrintServer);
+    const QString dialog = WaitForWindow(QStringLiteral("Print"));
+    ASSERT_FALSE(dialog.isEmpty()) << "no Print dialog";
+    ASSERT_TRUE(PressUntilClosed(dialog, QStringLiteral("Escape")));
+    ASSERT_TRUE(EndsWithin(10000));
+    EXPECT_TRUE(EndedWithStatus(0));
+}
+
+// A queue that refuses jobs (cupsreject PDF): "-p" says so, prints nothing and ends with
+// status 1; File > Print says so and the program goes on.
+TEST_F(RealProgram, PrintJobThatTheQueueRefusesIsReported)
+{
+    SKIP_PRINTING_IF(print_readback::ServerMissing());
+    print_readback::ScopedRefusal refusal(QStringLiteral("PDF"));
+    ASSERT_TRUE(refusal.Ready()) << "cupsreject PDF failed";
+    const QString data = DataFile(QStringLiteral("refused"));
+    const QString pdf = print_readback::PdfFor(QFileInfo(data).fileName());
+    QFile::remove(pdf);
+
+    Start({QStringLiteral("-p"), data});
+    ASSERT_TRUE(AnswerMessageBox()) << "the refusal is not reported";
+    ASSERT_TRUE(EndsWithin(10000));
+    EXPECT_TRUE(EndedWithStatus(1));
+
+    const QString frame = StartOnTheFrame(data);
+    ASSERT_FALSE(frame.isEmpty()) << "no main window";
+    Key(frame, QStringLiteral("ctrl+p"));
+    const QString dialog = WaitForWindow(QStringLiteral("Print"));
+    ASSERT_FALSE(dialog.isEmpty()) << "no Print dialog";
+    ASSERT_TRUE(PressUntilClosed(dialog, QStringLiteral("Return")));
+    ASSERT_TRUE(AnswerMessageBox()) << "the refusal is not reported";
+    EXPECT_FALSE(EndsWithin(500)) << "the program ended after a refused print";
+    EXPECT_FALSE(QFileInfo::exists(pdf)) << "a refused job came out";
+}
+
+// Whether a menu of the program is open: a viewable top-level window that the program names
+// after itself and whose size is not that of its hidden helper windows. Menus are not found
+// by xdotool's search, so the window tree is read.
+bool MenuIsOpen()
+{
+    static const QRegularExpression child(
+        QStringLiteral("^\\s*(0x[0-9a-f]+) \"Velkonar\": \\(.*\\)\\s+(\\d+)x(\\d+)\\+"));
+    const QStringList lines
+        = Output(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")})
+              .split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch m = child.match(line);
+        if (!m.hasMatch() || m.captured(2).toInt() < 10 || m.captured(3).toInt() < 10)
+            continue;
+        if (IsViewable(m.captured(1)))
+            return true;
+    }
+    return false;
+}
+
+bool IsPreviewGrey(QRgb c)
+{
+    return qRed(c) == 160 && qGreen(c) == 160 && qBlue(c) == 164;
+}
+
+// Print preview takes the keyboard as it opens: Esc closes it at once, also when the
+// Parameters dialog had the keyboard before and the preview was chosen from the frame's menu
+// with the mouse.
+TEST_F(RealProgram, PrintPreviewTakesTheKeyboardAsItOpens)
+{
+    SKIP_PRINTING_IF(print_readback::ServerMissing());
+    const QString data = DataFile(QStringLiteral("preview"));
+    const QString frame = StartOnTheFrame(data);
+    ASSERT_FALSE(frame.isEmpty()) << "no main window";
+    // View > Parameter Box: the dialog shows and has the keyboard.
+    Key(frame, QStringLiteral("alt+v"));
+    ASSERT_TRUE(WaitFor([] { return MenuIsOpen(); })) << "no View menu";
+    Output(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    const QString dialog = WaitForWindow(QStringLiteral("Parameters"));
+    ASSERT_FALSE(dialog.isEmpty()) << "no Parameters dialog";
+    auto focus = [] {
+        return Output(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed();
+    };
+    ASSERT_TRUE(WaitFor([&] { return focus() == dialog; })) << "the dialog has no keyboard";
+
+    // File (a click on the frame's menu bar), then Print Pre&view.
+    Output(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("--window"), frame, QStringLiteral("15"),
+            QStringLiteral("9"), QStringLiteral("click"), QStringLiteral("1")});
+    ASSERT_TRUE(WaitFor([] { return MenuIsOpen(); })) << "no File menu";
+    Output(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("v")});
+    auto previewShows = [&] { return CountPixels(Screenshot(frame), IsPreviewGrey) > 10000; };
+    ASSERT_TRUE(WaitFor(previewShows)) << "no preview";
+
+    // Esc, typed wherever the keyboard is now.
+    Output(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+    EXPECT_TRUE(WaitFor([&] { return !previewShows(); })) << "Esc did not close the preview";
 }
 
 // File > Exit ends the run: the frame, its dialog and bars go first, then the global objects

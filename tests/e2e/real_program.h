@@ -2,7 +2,10 @@
 // The built program started as a user starts it, on the X display of the test run, and the
 // X tools that look at it and drive it (xdotool, xwd, xclip).
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -50,6 +53,13 @@ template<typename Condition> bool WaitFor(Condition condition, int ms = 20000)
             return false;
         QThread::msleep(50);
     }
+}
+
+// Whether the X window is mapped and shows.
+inline bool IsViewable(const QString &windowId)
+{
+    return Output(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId})
+        .contains(QLatin1String("IsViewable"));
 }
 
 inline int CountPixels(const QImage &image, bool (*match)(QRgb))
@@ -170,6 +180,66 @@ protected:
     }
 
     bool EndsWithin(int ms) { return m_program.waitForFinished(ms); }
+
+    // Presses the key on the window until the window closes: a window that has just been
+    // mapped may not take keys yet (the sanitizer build is slow to set up its dialogs).
+    static bool PressUntilClosed(const QString &windowId, const QString &key)
+    {
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            Key(windowId, key);
+            if (WaitFor([&] { return !IsViewable(windowId); }, 5000))
+                return true;
+        }
+        return false;
+    }
+
+    // Whether the program ended on its own, with this status.
+    ::testing::AssertionResult EndedWithStatus(int status)
+    {
+        if (m_program.state() != QProcess::NotRunning)
+            return ::testing::AssertionFailure() << "the program is still running";
+        if (m_program.exitStatus() != QProcess::NormalExit)
+            return ::testing::AssertionFailure() << "the program crashed";
+        if (m_program.exitCode() != status)
+            return ::testing::AssertionFailure() << "it ended with status " << m_program.exitCode();
+        return ::testing::AssertionSuccess();
+    }
+
+    // Answers the message box of the program with Return; false when none shows.
+    bool AnswerMessageBox()
+    {
+        const QString box = WaitForWindow(QStringLiteral("Velkonar"));
+        return !box.isEmpty() && PressUntilClosed(box, QStringLiteral("Return"));
+    }
+
+    static void Key(const QString &windowId, const QString &key)
+    {
+        Output(QStringLiteral("xdotool"),
+            {QStringLiteral("key"), QStringLiteral("--window"), windowId, key});
+    }
+
+    // Starts the program on the data file and gives its frame the keyboard; the frame's
+    // window, or empty when it does not show.
+    QString StartOnTheFrame(const QString &data)
+    {
+        Start({data});
+        const QString frame
+            = WaitForWindow(QFileInfo(data).fileName() + QStringLiteral(" - Velkonar"));
+        if (!frame.isEmpty())
+            Output(QStringLiteral("xdotool"),
+                {QStringLiteral("windowfocus"), QStringLiteral("--sync"), frame});
+        return frame;
+    }
+
+    // A file of measured points in the test's folder, named after this test run.
+    QString DataFile(const QString &what) const
+    {
+        const QString path = m_dir.filePath(
+            QStringLiteral("vk%1-%2.dat").arg(QCoreApplication::applicationPid()).arg(what));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        return path;
+    }
 
     QTemporaryDir m_dir;
     QProcess m_program;

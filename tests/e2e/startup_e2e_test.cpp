@@ -28,7 +28,8 @@ TEST_F(CommandLine, QtOptionWordsReachTheProgram)
 }
 
 // A named pipe blocks open() until some process writes into it; the program says it cannot
-// open the file, as for a missing one, instead of hanging with no window. (The box's text is
+// open the file, as for a missing one, instead of hanging with no window, and ends with
+// status 1 as any start that failed. (The box's text is
 // checked where the command line is run in-process, tests/platform/winapp_test.cpp.)
 TEST_F(CommandLine, NamedPipeIsRefusedWithoutWaiting)
 {
@@ -38,8 +39,9 @@ TEST_F(CommandLine, NamedPipeIsRefusedWithoutWaiting)
     const QString box = WaitForWindow(QStringLiteral("Velkonar"));
     ASSERT_FALSE(box.isEmpty()) << "no message box: the program waits on the pipe";
     EXPECT_TRUE(ViewableWindow(QStringLiteral("Untitled - Velkonar")).isEmpty());
-    Keys(box, {QStringLiteral("Return")});
-    EXPECT_TRUE(EndsWithin(10000)) << "the program goes on after its start failed";
+    ASSERT_TRUE(PressUntilClosed(box, QStringLiteral("Return")));
+    ASSERT_TRUE(EndsWithin(10000)) << "the program goes on after its start failed";
+    EXPECT_TRUE(EndedWithStatus(1));
 }
 
 } // namespace

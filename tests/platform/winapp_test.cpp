@@ -40,19 +40,20 @@ TEST_F(ShellCommand, EachCommandLineStartsOrEndsTheProgram)
         bool frameShown;
         const char *title;
         std::vector<std::string> boxes;
+        int exitCode; // what the run ends with: 1 after a failure it reported
     };
     const Case cases[] = {
-        {"nothing", {}, TRUE, true, "Untitled", {}},
-        {"a file", {"@"}, TRUE, true, "data.txt", {}},
+        {"nothing", {}, TRUE, true, "Untitled", {}, 0},
+        {"a file", {"@"}, TRUE, true, "data.txt", {}, 0},
         {"a missing file", {"missing.txt"}, FALSE, false, nullptr,
-            {"Cannot open the file missing.txt."}},
-        {"print", {"-p", "@"}, FALSE, false, "data.txt", {}},
-        {"print to", {"/pt", "@", "printer", "driver", "port"}, FALSE, false, "data.txt", {}},
-        {"dde starts plainly", {"/dde"}, TRUE, true, "Untitled", {}},
-        {"embedding", {"/Embedding"}, TRUE, true, "Untitled", {}},
-        {"automation", {"-automation"}, TRUE, true, "Untitled", {}},
-        {"unregister", {"/Unregister"}, FALSE, false, nullptr, {unregistered}},
-        {"unregserver, embedded", {"/unregserver", "/Embedding"}, FALSE, false, nullptr, {}},
+            {"Cannot open the file missing.txt."}, 1},
+        {"print", {"-p", "@"}, FALSE, false, "data.txt", {}, 0},
+        {"print to", {"/pt", "@", "printer", "driver", "port"}, FALSE, false, "data.txt", {}, 0},
+        {"dde starts plainly", {"/dde"}, TRUE, true, "Untitled", {}, 0},
+        {"embedding", {"/Embedding"}, TRUE, true, "Untitled", {}, 0},
+        {"automation", {"-automation"}, TRUE, true, "Untitled", {}, 0},
+        {"unregister", {"/Unregister"}, FALSE, false, nullptr, {unregistered}, 0},
+        {"unregserver, embedded", {"/unregserver", "/Embedding"}, FALSE, false, nullptr, {}, 0},
     };
     const std::string data = tempFile("data.txt", "x").toStdString();
     for (const Case &c : cases) {
@@ -71,6 +72,7 @@ TEST_F(ShellCommand, EachCommandLineStartsOrEndsTheProgram)
         } else {
             EXPECT_EQ(frame(), nullptr);
         }
+        EXPECT_EQ(m_app->ExitInstance(), c.exitCode);
         TearDown();
     }
 }
@@ -97,6 +99,7 @@ TEST_F(ShellCommand, UnregisterThatCannotRemoveTheProfileSaysSo)
     EXPECT_EQ(boxes.texts(),
         std::vector<std::string> {
             "Not all of the system registry entries (or INI file) were removed."});
+    EXPECT_EQ(m_app->ExitInstance(), 1) << "a failure ends the program with status 1";
 }
 
 TEST_F(Profile, RecentFilesAreReadAtStartAndWrittenAtExit)

@@ -7,6 +7,7 @@
 // developer's own printers: without it they skip, unless $VELKONAR_REQUIRE_PRINTER is set
 // (as scripts/test sets it), where they fail.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -15,8 +16,12 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QThread>
+#include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace print_readback {
@@ -169,5 +174,155 @@ inline bool PlotIsLandscape(const PdfPage &page, const PdfWord &acrossThePlot)
     const bool wordAlongWidth = acrossThePlot.Width() > acrossThePlot.Height();
     return sheetWide == wordAlongWidth;
 }
+
+// The page as the plot lies on it, whether the sheet itself is turned or the plot was turned
+// onto it: x runs to the plot's right and y down the plot, in points from the corner that is
+// the plot's top left. The turn is read from the conversion axis: "1.0" stands above "0.0".
+struct PlotSheet
+{
+    double width = 0.0; // along the plot's x
+    double height = 0.0;
+    std::vector<PdfWord> words;
+};
+
+inline PlotSheet AsThePlotLies(const PdfPage &page, const std::vector<PdfWord> &words)
+{
+    PlotSheet sheet {page.width, page.height, {}};
+    const PdfWord *zero = Find(words, QStringLiteral("0.0"));
+    const PdfWord *one = Find(words, QStringLiteral("1.0"));
+    if (!zero || !one)
+        return sheet;
+    // Where "up the plot" points on the page.
+    const double upX = (one->xMin + one->xMax - zero->xMin - zero->xMax) / 2.0;
+    const double upY = (one->yMin + one->yMax - zero->yMin - zero->yMax) / 2.0;
+    // Turns a page point into the plot's coordinates.
+    auto turn = [&](double x, double y) -> std::pair<double, double> {
+        if (std::abs(upY) >= std::abs(upX))
+            return upY < 0 ? std::make_pair(x, y) : std::make_pair(page.width - x, page.height - y);
+        return upX < 0 ? std::make_pair(page.height - y, x) : std::make_pair(y, page.width - x);
+    };
+    if (std::abs(upX) > std::abs(upY))
+        std::swap(sheet.width, sheet.height);
+    for (const PdfWord &w : words) {
+        const auto a = turn(w.xMin, w.yMin);
+        const auto b = turn(w.xMax, w.yMax);
+        sheet.words.push_back(
+            PdfWord {w.text, std::min(a.first, b.first), std::min(a.second, b.second),
+                std::max(a.first, b.first), std::max(a.second, b.second)});
+    }
+    return sheet;
+}
+
+// The plot frame's edges on the plot's sheet, in points (y down).
+struct FrameEdges
+{
+    double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+};
+
+// The frame as the paint lays it out on the whole sheet: a fifteenth of the width on the left,
+// a twentieth on the right, an eighth of the height above and a twelfth below.
+inline FrameEdges FrameOnTheWholeSheet(const PlotSheet &sheet)
+{
+    return FrameEdges {sheet.width / 15.0, sheet.height / 8.0, sheet.width - sheet.width / 20.0,
+        sheet.height - sheet.height / 12.0};
+}
+
+// The frame read back from where the labels stand: each conversion label is centred on its
+// tick and ends one and a half tick lengths (a tick is a 150th of the sheet's width) left of
+// the frame, "0.0" on the bottom edge and "1.0" on the top; the time labels are centred on
+// their ticks, "0" on the left edge and the last (the range's end) on the right. False when
+// a label is missing.
+inline bool MeasureFrame(const PlotSheet &sheet, FrameEdges &frame)
+{
+    const PdfWord *zero = Find(sheet.words, QStringLiteral("0.0"));
+    const PdfWord *one = Find(sheet.words, QStringLiteral("1.0"));
+    if (!zero || !one)
+        return false;
+    const double tick = sheet.width / 150.0;
+    frame.left = zero->xMax + 1.5 * tick;
+    frame.bottom = (zero->yMin + zero->yMax) / 2.0;
+    frame.top = (one->yMin + one->yMax) / 2.0;
+    const PdfWord *last = nullptr;
+    double lastValue = -1.0;
+    for (const PdfWord &w : sheet.words) {
+        bool number = false;
+        const double value = w.text.toDouble(&number);
+        if (number && w.yMin > frame.bottom && value > lastValue) {
+            last = &w;
+            lastValue = value;
+        }
+    }
+    if (!last)
+        return false;
+    frame.right = (last->xMin + last->xMax) / 2.0;
+    return true;
+}
+
+// The frame on the printed page stands where the paint's margins put it on the whole sheet.
+// The label boxes come from the font's ascent and descent, so the edges read back from them
+// hold within a point and a half; Qt's default margins would move them by 8 points or more.
+inline void ExpectFrameOnTheWholeSheet(const QString &pdf)
+{
+    const PlotSheet sheet = AsThePlotLies(Info(pdf), Words(pdf));
+    FrameEdges measured;
+    ASSERT_TRUE(MeasureFrame(sheet, measured)) << "the axis labels are missing";
+    const FrameEdges expected = FrameOnTheWholeSheet(sheet);
+    constexpr double kPoints = 1.5;
+    EXPECT_NEAR(measured.left, expected.left, kPoints);
+    EXPECT_NEAR(measured.top, expected.top, kPoints);
+    EXPECT_NEAR(measured.right, expected.right, kPoints);
+    EXPECT_NEAR(measured.bottom, expected.bottom, kPoints);
+}
+
+// A queue on the test run's print server that refuses every job, as `cupsreject` leaves
+// one, for the life of the object; it goes again at the end. Its name is this process's own.
+class ScopedRefusingQueue
+{
+public:
+    ScopedRefusingQueue()
+        : m_name(QStringLiteral("Refusing%1").arg(QCoreApplication::applicationPid()))
+    {
+        int added = -1;
+        int refused = -1;
+        Run(QStringLiteral("lpadmin"),
+            {QStringLiteral("-p"), m_name, QStringLiteral("-v"), QStringLiteral("cups-pdf:/"),
+                QStringLiteral("-P"), QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd")},
+            &added);
+        Run(QStringLiteral("cupsreject"), {m_name}, &refused);
+        m_ready = added == 0 && refused == 0;
+    }
+    ~ScopedRefusingQueue() { Run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), m_name}); }
+    ScopedRefusingQueue(const ScopedRefusingQueue &) = delete;
+    ScopedRefusingQueue &operator=(const ScopedRefusingQueue &) = delete;
+
+    bool Ready() const { return m_ready; }
+    const QString &Name() const { return m_name; }
+
+private:
+    QString m_name;
+    bool m_ready = false;
+};
+
+// The queue refuses jobs (`cupsreject`) while the object lives, and takes them again after.
+class ScopedRefusal
+{
+public:
+    explicit ScopedRefusal(QString queue)
+        : m_queue(std::move(queue))
+    {
+        int refused = -1;
+        Run(QStringLiteral("cupsreject"), {m_queue}, &refused);
+        m_ready = refused == 0;
+    }
+    ~ScopedRefusal() { Run(QStringLiteral("cupsaccept"), {m_queue}); }
+    ScopedRefusal(const ScopedRefusal &) = delete;
+    ScopedRefusal &operator=(const ScopedRefusal &) = delete;
+
+    bool Ready() const { return m_ready; }
+
+private:
+    QString m_queue;
+    bool m_ready = false;
+};
 
 } // namespace print_readback

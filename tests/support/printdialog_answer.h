@@ -7,6 +7,7 @@
 #include "platform/printdialog.h"
 #include "platform/printersettings.h"
 
+#include <QMarginsF>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QString>
@@ -23,12 +24,14 @@ public:
         PrintDialogKind kind;
         QPageLayout::Orientation orientation; // as the dialog opened
         QString printerName;
+        QMarginsF margins; // of the page, as the dialog opened
     };
     using Answer = std::function<int(PrintDialogKind, QPrinter *)>;
 
     explicit ScopedPrintDialogAnswer(Answer answer)
         : m_previous(AfxSetPrintDialogHook([this, answer](PrintDialogKind kind, QPrinter *printer) {
-            m_calls.push_back({kind, printer->pageLayout().orientation(), printer->printerName()});
+            m_calls.push_back({kind, printer->pageLayout().orientation(), printer->printerName(),
+                printer->pageLayout().margins()});
             return answer(kind, printer);
         }))
     { }
