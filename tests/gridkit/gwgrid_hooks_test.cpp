@@ -127,8 +127,8 @@ TEST_F(GridTest, PasteCutAndClearReportNoSelection)
     QTest::keyClick(View(), Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(View(), Qt::Key_Delete);
     EXPECT_TRUE(grid.log.empty());
-    EXPECT_EQ(QStringLiteral("4.00000"), QGuiApplication::clipboard()->text())
-        << "cut copies what the cell shows";
+    EXPECT_EQ(QStringLiteral("4"), QGuiApplication::clipboard()->text())
+        << "cut copies the value the cell holds";
     EXPECT_TRUE(Data()->GetCellText(1, 0).isEmpty());
 }
 
