@@ -106,6 +106,14 @@ TEST_F(GridTest, MovesFromTheEditorReportLikeMovesFromTheView)
     EXPECT_EQ((Log {"validate 1,0 '5'"}), grid.log);
     EXPECT_EQ(QStringLiteral("5.00000"), Data()->GetCellText(1, 0));
     EXPECT_EQ(View(), QApplication::focusWidget());
+
+    // An arrow key that the editor passes on moves once and reports once.
+    grid.log.clear();
+    QTest::keyClick(View(), '7');
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ((Log {"activating 1,0", "activated 1,0", "validate 1,0 '7'", "sel 2,0 [2,0 2,0] 0",
+                  "cur 2,0"}),
+        grid.log);
 }
 
 TEST_F(GridTest, ReadOnlyRowOpensNoEditor)
