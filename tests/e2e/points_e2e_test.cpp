@@ -113,12 +113,25 @@ protected:
         })) << "no grid lines in the dialog";
     }
 
-    int VisibleWindowCount() const
+    QStringList VisibleWindows() const
     {
-        return int(Xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                           QStringLiteral("--pid"), QString::number(m_program.processId())})
-                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                       .size());
+        return Xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                       QStringLiteral("--pid"), QString::number(m_program.processId())})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    int VisibleWindowCount() const { return int(VisibleWindows().size()); }
+
+    // Whether the first window is stacked above the second (the root's children are listed
+    // from the top down).
+    static bool IsAbove(const QString &upper, const QString &lower)
+    {
+        const QString tree = Output(QStringLiteral("xwininfo"),
+            {QStringLiteral("-root"), QStringLiteral("-children"), QStringLiteral("-int")});
+        const auto at = [&tree](const QString &id) {
+            return tree.indexOf(QRegularExpression(
+                QStringLiteral("^\\s+%1 ").arg(id), QRegularExpression::MultilineOption));
+        };
+        return at(upper) >= 0 && at(lower) >= 0 && at(upper) < at(lower);
     }
 
     // The bottom of the main window, where the six panes show N, k, Ca0 and their steps.
@@ -156,12 +169,12 @@ protected:
         });
     }
 
-    void ClickCell(int row, int col, bool shift = false)
+    void ClickCell(int row, int col, bool shift = false, int button = 1)
     {
         MovePointer(m_grid.Cell(row, col));
         if (shift)
             Xdo({QStringLiteral("keydown"), QStringLiteral("shift")});
-        Xdo({QStringLiteral("click"), QStringLiteral("1")});
+        Xdo({QStringLiteral("click"), QString::number(button)});
         if (shift)
             Xdo({QStringLiteral("keyup"), QStringLiteral("shift")});
     }
@@ -297,6 +310,38 @@ TEST_F(PointsGrid, ClickThenTypedPointsGoIntoTheGrid)
     ClickCell(1, 1, true);
     Keys({QStringLiteral("ctrl+c")});
     EXPECT_EQ(ClipboardOnceItIs(QStringLiteral("0.5\t10")), QStringLiteral("0.5\t10"));
+    ExpectParametersUnchanged();
+}
+
+// The grid's right-button menu opens in front of the dialog and its Copy works: the repaint
+// of the plot that the click asks for leaves the dialog where it is in the stacking.
+TEST_F(PointsGrid, RightButtonMenuOpensInFrontOfTheDialog)
+{
+    OpenTheDialog();
+    if (HasFatalFailure())
+        return;
+    FocusTheDialog();
+    ClickCell(1, 0);
+    Type(QStringLiteral("0.25"));
+    Keys({QStringLiteral("Return")});
+
+    const QStringList before = VisibleWindows();
+    ClickCell(1, 0, false, 3);
+    QString menu;
+    ASSERT_TRUE(WaitFor([&] {
+        for (const QString &id : VisibleWindows())
+            if (!before.contains(id))
+                menu = id;
+        return !menu.isEmpty();
+    })) << "no menu";
+    EXPECT_TRUE(IsAbove(menu, m_dialog));
+    // The repaint follows the click at once; had it raised the dialog, this would see it.
+    EXPECT_FALSE(WaitFor([&] { return !IsAbove(menu, m_dialog); }, 1000))
+        << "the dialog came up over the menu";
+
+    Keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    EXPECT_EQ(ClipboardOnceItIs(QStringLiteral("0.25")), QStringLiteral("0.25"))
+        << "the menu's Copy did not copy the cell";
     ExpectParametersUnchanged();
 }
 
