@@ -94,11 +94,6 @@ protected:
         Start();
         m_frame = WaitForWindow(QStringLiteral("Untitled - Velkonar"));
         ASSERT_FALSE(m_frame.isEmpty()) << "no main window";
-        ASSERT_TRUE(WaitFor([this] {
-            m_panes = StatusPanes();
-            return CountPixels(m_panes, IsDark) > 50;
-        })) << "the status panes show no text";
-
         Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), m_frame});
         const int before = VisibleWindowCount();
         Xdo({QStringLiteral("key"), QStringLiteral("alt+v")});
@@ -111,6 +106,11 @@ protected:
         ASSERT_TRUE(WaitFor([this] {
             return m_grid.Find(Screenshot(m_dialog), WindowPosition(m_dialog));
         })) << "no grid lines in the dialog";
+        // The panes as every paint since the start has written them.
+        ASSERT_TRUE(WaitFor([this] {
+            m_panes = StatusPanes();
+            return CountPixels(m_panes, IsDark) > 50;
+        })) << "the status panes show no text";
     }
 
     QStringList VisibleWindows() const
@@ -250,11 +250,22 @@ protected:
     // selects the whole paragraph) and read back from the X primary selection.
     QString BoxTextOnceItIs(const QString &box, const QString &expected)
     {
-        const QImage shot = Screenshot(box);
+        QPoint firstLine;
+        if (!WaitFor([&] { return FirstTextLine(Screenshot(box), &firstLine); }))
+            return QStringLiteral("<no text in the box>");
+        MovePointer(WindowPosition(box) + firstLine);
+        Xdo({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("3"),
+            QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("1")});
+        return ClipboardOnceItIs(expected, "primary");
+    }
+
+    // A point on the first line of dark text in the middle third of a picture (a message
+    // box's icon is on the left, its buttons below the text).
+    static bool FirstTextLine(const QImage &shot, QPoint *pAt)
+    {
         int top = -1;
-        int bottom = -1;
         int x = -1;
-        for (int y = 0; y < shot.height() && bottom < 0; ++y) {
+        for (int y = 0; y < shot.height(); ++y) {
             bool dark = false;
             for (int col = shot.width() / 3; col < 2 * shot.width() / 3 && !dark; ++col) {
                 if (IsDark(shot.pixel(col, y))) {
@@ -262,17 +273,14 @@ protected:
                     x = x < 0 ? col : x;
                 }
             }
-            if (dark && top < 0)
+            if (dark && top < 0) {
                 top = y;
-            else if (!dark && top >= 0)
-                bottom = y;
+            } else if (!dark && top >= 0) {
+                *pAt = QPoint(x, (top + y) / 2);
+                return true;
+            }
         }
-        if (top < 0 || bottom < 0)
-            return QStringLiteral("<no text in the box>");
-        MovePointer(WindowPosition(box) + QPoint(x, (top + bottom) / 2));
-        Xdo({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("3"),
-            QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("1")});
-        return ClipboardOnceItIs(expected, "primary");
+        return false;
     }
 
     void Answer(const QString &box, const QString &key)
