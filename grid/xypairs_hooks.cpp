@@ -9,7 +9,6 @@
 #include "params/ParamBox.h"
 #include "params/SharedState.h"
 
-
 namespace {
 
 // Marks a point row in use when its conversion and its time are both nonzero. Marks are only
@@ -22,8 +21,8 @@ void MarkIfItHoldsAPoint(int row)
 
 } // namespace
 
-// The row and its neighbours may have been filled since the last report (a paste reports
-// once per row), so they join the sums at once.
+// The row and its neighbours may have been filled since the last report (storing a typed or
+// pasted value, Cut and Clear make no report of their own), so they join the sums at once.
 void CXYPairs::OnSelChange(int *pRow, int *pCol, const RECT &rcRange, int nRangeIndex)
 {
     const int row = *pRow;

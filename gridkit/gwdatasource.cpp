@@ -61,3 +61,9 @@ QString CGWDataSource::GetCellText(int nRow, int nCol, int nSheet) const
     }
     return QString();
 }
+
+QString CGWDataSource::GetCellInputText(int nRow, int nCol, int nSheet) const
+{
+    const CGWCellValue cell = GetCellValue(nRow, nCol, nSheet);
+    return cell.kind == CGWCellValue::Number ? GWRoundTripText(cell.number) : cell.text;
+}

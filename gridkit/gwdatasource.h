@@ -53,6 +53,9 @@ public:
     void SetCellText(int nRow, int nCol, const QString &text, int nSheet = -1);
     // The text the cell shows: a number in the cell's format, a text as it is.
     QString GetCellText(int nRow, int nCol, int nSheet = -1) const;
+    // The text that, typed or pasted back, gives the cell as it stands: a number with every
+    // digit it holds (however few its format shows), a text as it is.
+    QString GetCellInputText(int nRow, int nCol, int nSheet = -1) const;
 
 private:
     int m_nCurrentSheet = 0;

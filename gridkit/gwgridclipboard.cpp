@@ -6,6 +6,7 @@
 #include "gridkit/gwdatasource.h"
 #include "gridkit/gwgridcellobject.h"
 #include "gridkit/gwgridview.h"
+#include "gridkit/gwpastereport.h"
 #include "platform/msgbox.h"
 
 #include <QClipboard>
@@ -57,7 +58,9 @@ void CGWGrid::EditCopy()
     if (!clipboard || !m_pDataSource)
         return;
     clipboard->setText(GWJoinClipRows(RangeRows(range), RangeCols(range), [&](int row, int col) {
-        return m_pDataSource->GetCellText(int(range.top) + row, int(range.left) + col);
+        // Every digit of a number, not the few that its format shows: copied cells pasted
+        // back, here or through a spreadsheet, hold the same values.
+        return m_pDataSource->GetCellInputText(int(range.top) + row, int(range.left) + col);
     }));
 }
 
@@ -148,22 +151,38 @@ void CGWGrid::PasteText(const QString &text)
         }
     }
 
-    // Nothing is written beyond the grid's last row or column, and rows of the text past the
-    // last row are never even split.
-    nRows = std::min(nRows, GetNumberRows() - top);
-    nCols = std::min(nCols, GetNumberCols() - left);
+    // Nothing is written beyond the grid's last row or column, nor into a read-only cell;
+    // what falls there is counted and reported, so that no pasted value vanishes unsaid.
+    const int fitRows = std::min(nRows, GetNumberRows() - top);
+    const int fitCols = std::min(nCols, GetNumberCols() - left);
+    CGWPasteLoss loss;
     clip.ForEachRow(nRows, [&](int textRow, const QList<QStringView> &cells) {
+        const int textCols = std::min(nCols, int(cells.size()));
+        if (textRow >= fitRows) {
+            const auto first = cells.cbegin();
+            if (std::any_of(first, first + textCols, [](QStringView c) { return !c.isEmpty(); }))
+                ++loss.nLinesOutside;
+            return;
+        }
         const int row = top + textRow;
         for (int textCol = 0; textCol < nCols; ++textCol) {
-            const int col = left + textCol;
-            if (IsCellReadOnly(row, col))
+            const QStringView cellText = textCol < textCols ? cells.at(textCol) : QStringView();
+            if (textCol >= fitCols) {
+                loss.nValuesOutside += cellText.isEmpty() ? 0 : 1;
                 continue;
-            const QString cellText
-                = textCol < cells.size() ? cells.at(textCol).toString() : QString();
+            }
+            const int col = left + textCol;
+            if (IsCellReadOnly(row, col)) {
+                loss.nValuesReadOnly += cellText.isEmpty() ? 0 : 1;
+                continue;
+            }
             m_pDataSource->SetCellValue(
-                row, col, GetCellObject(row, col)->ValueFromInput(cellText));
+                row, col, GetCellObject(row, col)->ValueFromInput(cellText.toString()));
         }
     });
     if (m_pView)
         m_pView->viewport()->update();
+    const std::string message = GWPasteLossMessage(loss);
+    if (!message.empty())
+        AfxMessageBox(message.c_str(), MB_OK | MB_ICONEXCLAMATION);
 }

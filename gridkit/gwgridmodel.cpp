@@ -50,13 +50,10 @@ QVariant CGWGridModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return source->GetCellText(row, col);
-    case Qt::EditRole: {
-        // A number is edited with all its digits, not as its format rounds it.
-        const CGWCellValue value = source->GetCellValue(row, col);
-        if (value.kind == CGWCellValue::Number)
-            return QString::number(value.number, 'g', 15);
-        return value.text;
-    }
+    case Qt::EditRole:
+        // A number is edited with all its digits, not as its format rounds it, so that an
+        // edit left as it is stores the same value again.
+        return source->GetCellInputText(row, col);
     case Qt::TextAlignmentRole:
         return m_pGrid->GetCellObject(row, col)->TextAlignment(source->GetCellValue(row, col));
     default:

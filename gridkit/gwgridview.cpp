@@ -200,6 +200,13 @@ bool CGWGridView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *e)
     return editing;
 }
 
+void CGWGridView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const SelectionState before = Snapshot();
+    QTableView::closeEditor(editor, hint);
+    ReportSelection(before, false);
+}
+
 void CGWGridView::EditorCreating(const QModelIndex &index, QWidget *pEditor)
 {
     const int row = m_pModel->GridRow(index);

@@ -1,8 +1,9 @@
 #pragma once
 // The grid's table view. It turns the user's input into the grid's hooks: the selection
-// report when a click, a drag or a key sets or extends the selection, the current-cell report
-// after it, click reports on release, the editor reports around an in-place edit. With the
-// focus it takes every key (Enter and Esc included), so none reaches a dialog's buttons.
+// report when a click, a drag or a key sets or extends the selection (also a key that an
+// in-place editor passes on as a move), the current-cell report after it, click reports on
+// release, the editor reports around an in-place edit. With the focus it takes every key
+// (Enter and Esc included), so none reaches a dialog's buttons.
 
 #include <QPointer>
 #include <QTableView>
@@ -32,6 +33,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *e) override;
+    // Tab in an in-place editor moves the current cell from here, past keyPressEvent.
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyboardSearch(const QString &) override { }
 
 private:

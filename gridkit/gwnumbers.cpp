@@ -1,8 +1,12 @@
 #include "gridkit/gwnumbers.h"
 
+#include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <locale.h>
+#include <system_error>
 
 namespace {
 
@@ -62,4 +66,22 @@ QString GWFormatNumber(double value, const QString &format)
     if (decimals < 0)
         return QString::number(value, 'g', 15);
     return QString::number(value, 'f', decimals);
+}
+
+QString GWRoundTripText(double value)
+{
+    // to_chars with a format and no precision writes the fewest digits that read back as the
+    // same double, and never looks at the locale. Plain decimals are what people and
+    // spreadsheets write; only very small or very large magnitudes take an exponent, so that
+    // no text runs to hundreds of zeros.
+    const double magnitude = std::fabs(value);
+    const bool plain = magnitude == 0.0 || (magnitude >= 1e-7 && magnitude < 1e21);
+    // The longest plain text below 1e21 (21 digits before the point, a sign) and the longest
+    // exponent form (17 digits, point, sign, "e-324") both fit easily.
+    char text[64];
+    const std::to_chars_result result = std::to_chars(std::begin(text), std::end(text), value,
+        plain ? std::chars_format::fixed : std::chars_format::scientific);
+    if (result.ec != std::errc())
+        return QString::number(value, 'g', 17);
+    return QString::fromLatin1(text, int(result.ptr - text));
 }

@@ -15,3 +15,8 @@ bool GWParseWholeNumber(const QString &text, double *pValue);
 // has digit places after its point ("0" none); an empty or unknown format gives up to 15
 // significant digits.
 QString GWFormatNumber(double value, const QString &format);
+
+// The shortest text that reads back (with GWParseWholeNumber, or a spreadsheet) as exactly
+// this double, with '.' as the decimal point whatever the locale: plain decimals from 1e-7 up
+// to below 1e21, an exponent outside that band ("1e-08", "1e+21"), "inf", "-inf" or "nan".
+QString GWRoundTripText(double value);

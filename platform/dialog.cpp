@@ -243,7 +243,14 @@ BOOL CDialog::CreateControls(const DLGTEMPLATE &t)
             shown->setFocusPolicy(Qt::FocusPolicy(shown->focusPolicy() | Qt::StrongFocus));
             tabOrder.push_back(shown);
         } else {
-            shown->setFocusPolicy(Qt::FocusPolicy(shown->focusPolicy() & ~Qt::TabFocus));
+            // No tab stop: Tab passes the control by, but a click still gives it the focus.
+            // Qt hands a policy set here on to the focus proxy, so it is taken from the widget
+            // that really takes the focus (a grid's view inside the control's window), not
+            // from the outer widget, whose own policy is none.
+            QWidget *taker = shown;
+            while (taker->focusProxy())
+                taker = taker->focusProxy();
+            shown->setFocusPolicy(Qt::FocusPolicy(taker->focusPolicy() & ~Qt::TabFocus));
         }
     }
     // Group boxes only frame their neighbours: beneath them, they must not take their clicks.

@@ -185,7 +185,8 @@ public:
     void Invalidate(BOOL bErase = TRUE);
     // Paints at once what is waiting to be painted.
     void UpdateWindow();
-    // Returns whether the window was visible before.
+    // Returns whether the window was visible before. A top-level window that comes into view
+    // is raised and activated; one already shown keeps its place and the focus.
     BOOL ShowWindow(int nCmdShow);
     // Visible when the window and all its parents are shown.
     BOOL IsWindowVisible() const;

@@ -7,6 +7,7 @@
 #include "gridkit/gwdatasource.h"
 #include "gridkit/gwgridview.h"
 #include "params/ParamBox.h"
+#include "params/PointRecord.h"
 #include "params/SharedState.h"
 #include "plot/LineColors.h"
 #include "res/resource.h"
@@ -125,6 +126,47 @@ TEST_F(ParamDialogTest, EmptyOrLoneMinusInACurrentLineFieldIsNotANumber)
         EXPECT_EQ(g_paramBox.*f.member, -25.0);
         RepaintsSinceLastCheck();
     }
+}
+
+// The grid is no tab stop, but a click on a cell gives it the keyboard: keys typed then go to
+// the grid, Tab moves between its cells (and reports the move, so a filled row is marked),
+// Enter stores the value without closing the dialog, and the fields keep their values.
+TEST_F(ParamDialogTest, ClickedGridTakesTheKeysThatFollow)
+{
+    auto *grid = dynamic_cast<CXYPairs *>(g_paramBox.GetDlgItem(IDC_POINTS_GRID));
+    ASSERT_NE(grid, nullptr);
+    CGWGridView *table = grid->GetGridView();
+    Edit(IDC_REACTION_ORDER)->setFocus();
+    const QModelIndex cell = table->model()->index(1, 0);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
+    ASSERT_EQ(Focused(), table);
+    RepaintsSinceLastCheck(); // the repaints that the click asks for leave the focus alone
+    ASSERT_EQ(Focused(), table);
+
+    const auto keys = [](const char *text) {
+        for (const char *c = text; *c; ++c)
+            QTest::keyClick(Focused(), *c);
+    };
+    keys("0.5");
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    keys("10");
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    EXPECT_EQ(g_points[0].bInUse, 1) << "the move out of the filled row reports it";
+    keys("3");
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    RepaintsSinceLastCheck();
+
+    const CGWDataSource *data = grid->GetDataSource();
+    EXPECT_EQ(data->GetCellText(1, 0, 0).toStdString(), "0.50000");
+    EXPECT_EQ(data->GetCellText(1, 1, 0).toStdString(), "10.00000");
+    EXPECT_EQ(data->GetCellText(1, 2, 0).toStdString(), "3.00000");
+    EXPECT_TRUE(g_paramBox.IsWindowVisible());
+    EXPECT_EQ(Focused(), table);
+    EXPECT_EQ(Text(IDC_REACTION_ORDER), "1");
+    EXPECT_EQ(Text(IDC_RATE_CONSTANT), "0.05");
+    EXPECT_EQ(g_paramBox.m_N, 1.0);
+    EXPECT_EQ(g_paramBox.m_k, 0.05);
+    EXPECT_FALSE(table->focusPolicy() & Qt::TabFocus);
 }
 
 // A change of a current-line field looks the grid up afresh and activates its sheet again,

@@ -288,14 +288,17 @@ TEST_F(XYPairsWindow, PointColumnsShowFiveDecimalsAndTheSymbolColumnNone)
 TEST_F(XYPairsWindow, PasteOverTheTitleRowLeavesTheTitles)
 {
     ShowAndFocus();
-    ScopedMessageBoxAnswer noQuestionExpected;
+    ScopedMessageBoxAnswer boxes;
     MakeCurrent(0, 0, 1, 1);
     QGuiApplication::clipboard()->setText(QStringLiteral("a\tb\r\n0.25\t0.75"));
     QTest::keyClick(View(), Qt::Key_V, Qt::ControlModifier);
 
     EXPECT_EQ(RowTexts(*data, 0, 5), kTitles);
     EXPECT_EQ(RowTexts(*data, 1, 2), (std::vector<std::string> {"0.25000", "0.75000"}));
-    EXPECT_TRUE(noQuestionExpected.boxes().empty());
+    // No question (the selection holds the block), but the two values left out are told.
+    EXPECT_EQ(boxes.texts(),
+        (std::vector<std::string> {"2 values of the clipboard fell on "
+                                   "read-only cells and were not pasted."}));
 }
 
 } // namespace

@@ -129,6 +129,12 @@ protected:
             QItemSelection(model->index(top, left), model->index(bottom, right)),
             QItemSelectionModel::ClearAndSelect);
     }
+    // A current cell and no selection at all.
+    void SetCurrentCellOnly(int row, int col)
+    {
+        View()->selectionModel()->setCurrentIndex(
+            View()->model()->index(row, col), QItemSelectionModel::Clear);
+    }
     // Rows as "a|b|c|d" of the texts the cells show.
     std::vector<std::string> Rows()
     {

@@ -18,6 +18,7 @@ struct PasteCase
     int answer;
     bool asked;
     Rows expected;
+    const char *report = nullptr; // the box that tells what the paste left out
 };
 
 } // namespace
@@ -43,11 +44,24 @@ TEST_F(GridTest, PasteFillsFromTheSelectionsTopLeft)
             {"T0|T1|T2|T3", "|1.00000|2.00000|", "|3.00000|4.00000|", "||9.00000|", "|||", "|||"}},
         {"larger than the selection, Cancel fills nothing", "1\t2\r\n3\t4", {1, 1, 1, 1}, IDCANCEL,
             true, {"T0|T1|T2|T3", "||9.00000|", "|||", "||9.00000|", "|||", "|||"}},
-        {"read-only row is skipped", "a\tb\r\n5\t6", {0, 0, 1, 1}, IDCANCEL, false,
-            {"T0|T1|T2|T3", "5.00000|6.00000|9.00000|", "|||", "||9.00000|", "|||", "|||"}},
-        {"nothing beyond the last row or column", "1\t2\t3\r\n4\t5\t6\r\n7\t8\t9", {2, 5, 2, 5},
+        {"read-only row is skipped, and that is said", "a\tb\r\n5\t6", {0, 0, 1, 1}, IDCANCEL,
+            false, {"T0|T1|T2|T3", "5.00000|6.00000|9.00000|", "|||", "||9.00000|", "|||", "|||"},
+            "2 values of the clipboard fell on read-only cells and were not pasted."},
+        {"nothing beyond the last row or column, and that is said", "1\t2\t3\r\n4\t5\t6\r\n7\t8\t9",
+            {2, 5, 2, 5}, IDNO, true,
+            {"T0|T1|T2|T3", "||9.00000|", "|||", "||9.00000|", "|||", "||1.00000|2.00000"},
+            "2 lines and 1 value of the clipboard fell outside the grid and were not pasted."},
+        {"without a selection no question, but the loss is said", "1\t2\r\n3\r\n\r\n\t\r\n5",
+            {-1, 4, -1, 4}, IDCANCEL, false,
+            {"T0|T1|T2|T3", "||9.00000|", "|||", "||9.00000|", "1.00000|2.00000||", "3.00000|||"},
+            "1 line of the clipboard fell outside the grid and was not pasted."},
+        {"a line wider than the grid loses no value unsaid", "1\t2\t3\t4\t5\t\t", {1, 1, 1, 1},
             IDNO, true,
-            {"T0|T1|T2|T3", "||9.00000|", "|||", "||9.00000|", "|||", "||1.00000|2.00000"}},
+            {"T0|T1|T2|T3", "|1.00000|2.00000|3.00000", "|||", "||9.00000|", "|||", "|||"},
+            "2 values of the clipboard fell outside the grid and were not pasted."},
+        {"Yes leaves out what the user chose to leave out, unsaid",
+            "1\t2\t3\t4\t5\r\n6\r\n7\r\n8\r\n9", {3, 4, 3, 4}, IDYES, true,
+            {"T0|T1|T2|T3", "||9.00000|", "|||", "||9.00000|", "|||1.00000", "|||"}},
     };
     for (const PasteCase &c : cases) {
         SCOPED_TRACE(c.label);
@@ -59,14 +73,21 @@ TEST_F(GridTest, PasteFillsFromTheSelectionsTopLeft)
         Data()->SetCellDouble(3, 2, 9.0, 0);
         questions.clear();
         answer = c.answer;
-        Select(int(c.selection.top), int(c.selection.left), int(c.selection.bottom),
-            int(c.selection.right));
+        if (c.selection.left < 0)
+            SetCurrentCellOnly(int(c.selection.top), 0);
+        else
+            Select(int(c.selection.top), int(c.selection.left), int(c.selection.bottom),
+                int(c.selection.right));
         QGuiApplication::clipboard()->setText(QString::fromUtf8(c.text));
 
         QTest::keyClick(View(), Qt::Key_V, Qt::ControlModifier);
 
-        EXPECT_EQ(c.asked ? QStringList {QString::fromUtf8(kTruncateQuestion)} : QStringList(),
-            questions);
+        QStringList boxes;
+        if (c.asked)
+            boxes << QString::fromUtf8(kTruncateQuestion);
+        if (c.report)
+            boxes << QString::fromUtf8(c.report);
+        EXPECT_EQ(boxes, questions);
         EXPECT_EQ(c.expected, Rows());
         EXPECT_EQ(6, grid.GetNumberRows());
         EXPECT_EQ(4, grid.GetNumberCols());
@@ -110,7 +131,10 @@ TEST_F(GridTest, PasteOfAHundredThousandLinesStopsAtTheLastRow)
 
     grid.EditPaste();
 
-    EXPECT_EQ(1, questions.size());
+    EXPECT_EQ((QStringList {QString::fromUtf8(kTruncateQuestion),
+                  QStringLiteral("99995 lines of the clipboard fell outside the grid and were not "
+                                 "pasted.")}),
+        questions);
     EXPECT_EQ(6, grid.GetNumberRows());
     EXPECT_EQ(QStringLiteral("4.00000"), Data()->GetCellText(5, 0));
     EXPECT_EQ(QStringLiteral("0.50000"), Data()->GetCellText(5, 1));
@@ -126,7 +150,7 @@ TEST_F(GridTest, CopyWritesTheFirstRangeRowByRow)
         RECT selection;
         const char *expected;
     } cases[] = {
-        {{0, 1, 1, 2}, "0.50000\tx\r\n2.00000\t"},
+        {{0, 1, 1, 2}, "0.5\tx\r\n2\t"},
         {{0, 0, 0, 0}, "T0"},
         {{1, 2, 1, 3}, "\r\n"},
     };
@@ -139,12 +163,40 @@ TEST_F(GridTest, CopyWritesTheFirstRangeRowByRow)
     }
 }
 
+// The cells show five decimals, but Copy and Cut write every digit that a cell holds, so
+// that the copied block pasted anywhere (or through a spreadsheet) holds the same values.
+TEST_F(GridTest, CopiedAndCutNumbersPasteBackWithEveryDigit)
+{
+    const QString block = QStringLiteral("0.000004\t10\r\n0.123456789\t12.3456789");
+    const double values[2][2] = {{0.000004, 10.0}, {0.123456789, 12.3456789}};
+    QGuiApplication::clipboard()->setText(block);
+    Select(1, 0, 2, 1);
+    QTest::keyClick(View(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(QStringLiteral("0.00000"), Data()->GetCellText(1, 0)) << "shown with its format";
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(View(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(block, QGuiApplication::clipboard()->text());
+
+    QTest::keyClick(View(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(Data()->GetCellText(1, 0).isEmpty());
+    QTest::keyClick(View(), Qt::Key_V, Qt::ControlModifier);
+    for (int row = 0; row < 2; ++row) {
+        for (int col = 0; col < 2; ++col) {
+            double value = 0.0;
+            Data()->GetCellDouble(row + 1, col, value, 0);
+            EXPECT_EQ(values[row][col], value) << row << "," << col;
+        }
+    }
+    EXPECT_TRUE(questions.isEmpty());
+}
+
 TEST_F(GridTest, CutCopiesAndClearsAllButReadOnlyCells)
 {
     Data()->SetCellDouble(1, 0, 0.5, 0);
     Select(0, 0, 1, 0);
     QTest::keyClick(View(), Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(QStringLiteral("T0\r\n0.50000"), QGuiApplication::clipboard()->text());
+    EXPECT_EQ(QStringLiteral("T0\r\n0.5"), QGuiApplication::clipboard()->text());
     EXPECT_EQ(QStringLiteral("T0"), Data()->GetCellText(0, 0));
     EXPECT_EQ(QString(), Data()->GetCellText(1, 0));
 }

@@ -82,6 +82,40 @@ TEST_F(GridTest, TypedValueIsValidatedStoredInTheCellsFormatAndReportsNoSelectio
         << "a refused value is not stored";
 }
 
+// Tab and Shift+Tab in an in-place editor store the value and move the current cell: a move
+// like any other, reported as the arrow keys report theirs. Enter stores without moving.
+TEST_F(GridTest, MovesFromTheEditorReportLikeMovesFromTheView)
+{
+    Click(1, 0);
+    grid.log.clear();
+    QTest::keyClick(View(), '5');
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ((Log {"activating 1,0", "activated 1,0", "validate 1,0 '5'", "activating 1,1",
+                  "activated 1,1", "sel 1,1 [1,1 1,1] 0", "cur 1,1"}),
+        grid.log);
+
+    grid.log.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ((Log {"validate 1,1 ''", "activating 1,0", "activated 1,0", "sel 1,0 [1,0 1,0] 0",
+                  "cur 1,0"}),
+        grid.log);
+
+    grid.log.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ((Log {"validate 1,0 '5'"}), grid.log);
+    EXPECT_EQ(QStringLiteral("5.00000"), Data()->GetCellText(1, 0));
+    EXPECT_EQ(View(), QApplication::focusWidget());
+
+    // An arrow key that the editor passes on moves once and reports once.
+    grid.log.clear();
+    QTest::keyClick(View(), '7');
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ((Log {"activating 1,0", "activated 1,0", "validate 1,0 '7'", "sel 2,0 [2,0 2,0] 0",
+                  "cur 2,0"}),
+        grid.log);
+}
+
 TEST_F(GridTest, ReadOnlyRowOpensNoEditor)
 {
     Click(0, 0);
@@ -101,8 +135,8 @@ TEST_F(GridTest, PasteCutAndClearReportNoSelection)
     QTest::keyClick(View(), Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(View(), Qt::Key_Delete);
     EXPECT_TRUE(grid.log.empty());
-    EXPECT_EQ(QStringLiteral("4.00000"), QGuiApplication::clipboard()->text())
-        << "cut copies what the cell shows";
+    EXPECT_EQ(QStringLiteral("4"), QGuiApplication::clipboard()->text())
+        << "cut copies the value the cell holds";
     EXPECT_TRUE(Data()->GetCellText(1, 0).isEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include "platform/wnd.h"
 #include "platform/wndclass.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -146,6 +147,27 @@ TEST(Window, VisibilityAndEnablingReportThePreviousState)
     EXPECT_FALSE(wnd.GetWidget()->isEnabled());
     EXPECT_TRUE(wnd.EnableWindow(TRUE));
     EXPECT_TRUE(wnd.GetWidget()->isEnabled());
+}
+
+// The plot's paint shows its dialog again at every paint: showing a window that is shown
+// already must leave the window that the user works in active.
+TEST(Window, ShowingAShownWindowLeavesTheFocusWhereItIs)
+{
+    CWnd shownAgain;
+    CWnd working;
+    ASSERT_TRUE(shownAgain.Create(nullptr, "A", WS_POPUP, rect(0, 0, 100, 100), nullptr, 0));
+    ASSERT_TRUE(working.Create(nullptr, "B", WS_POPUP, rect(200, 0, 300, 100), nullptr, 0));
+    shownAgain.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shownAgain.GetWidget()));
+    working.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(working.GetWidget()))
+        << "a window that comes into view is activated";
+
+    EXPECT_TRUE(shownAgain.ShowWindow(SW_SHOW));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), working.GetWidget());
+    shownAgain.DestroyWindow();
+    working.DestroyWindow();
 }
 
 // Default processing goes to the superclass procedure when one is set.

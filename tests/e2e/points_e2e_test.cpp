@@ -1,0 +1,437 @@
+// Measured points typed, pasted, cut and copied in the real program's grid with real X input:
+// xdotool clicks the cells where they show on the screen and presses the keys, xclip owns and
+// reads the X clipboard. Nothing here reaches into the program: what the grid holds is read
+// back by copying it, what a message box says by selecting its text with the mouse, and the
+// parameters by the status panes, which must look as they did before.
+#include "real_program.h"
+
+#include <QFile>
+#include <vector>
+
+namespace {
+
+QString Xdo(const QStringList &args)
+{
+    return Output(QStringLiteral("xdotool"), args);
+}
+
+QPoint WindowPosition(const QString &windowId)
+{
+    const QString shell
+        = Xdo({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), windowId});
+    const QRegularExpressionMatch x = QRegularExpression(QStringLiteral("X=(-?\\d+)")).match(shell);
+    const QRegularExpressionMatch y = QRegularExpression(QStringLiteral("Y=(-?\\d+)")).match(shell);
+    return QPoint(x.captured(1).toInt(), y.captured(1).toInt());
+}
+
+bool IsDark(QRgb c)
+{
+    return qGray(c) < 100;
+}
+
+// Where the grid's cells show, found in a picture of the dialog from the grey lines that the
+// grid draws under and right of every cell.
+class GridOnScreen
+{
+public:
+    bool Find(const QImage &dialog, QPoint dialogPosition)
+    {
+        const QRgb line = qRgb(128, 128, 128);
+        m_origin = dialogPosition;
+        m_rowLines.clear();
+        m_colLines.clear();
+        for (int y = 0; y < dialog.height(); ++y) {
+            int run = 0;
+            for (int x = 0; x < dialog.width() && run < kMinLine; ++x) {
+                run = dialog.pixel(x, y) == line ? run + 1 : 0;
+                if (run == kMinLine) {
+                    if (m_rowLines.empty())
+                        m_left = x - kMinLine + 1;
+                    m_rowLines.push_back(y);
+                }
+            }
+        }
+        if (m_rowLines.size() < 3)
+            return false;
+        const int y = (m_rowLines[0] + m_rowLines[1]) / 2;
+        for (int x = m_left; x < dialog.width(); ++x) {
+            if (dialog.pixel(x, y) == line && (m_colLines.empty() || x > m_colLines.back() + 1))
+                m_colLines.push_back(x);
+        }
+        return m_colLines.size() >= 2;
+    }
+
+    // The screen position of the middle of a cell in one of the rows shown first.
+    QPoint Cell(int row, int col) const
+    {
+        const int left = col == 0 ? m_left : m_colLines[size_t(col - 1)];
+        return m_origin
+            + QPoint((left + m_colLines[size_t(col)]) / 2,
+                (m_rowLines[size_t(row - 1)] + m_rowLines[size_t(row)]) / 2);
+    }
+
+private:
+    static constexpr int kMinLine = 100;
+    QPoint m_origin;
+    int m_left = 0;
+    std::vector<int> m_rowLines; // the line under row 0, row 1, ...
+    std::vector<int> m_colLines; // the line right of column 0, column 1, ...
+};
+
+class PointsGrid : public RealProgram
+{
+protected:
+    void TearDown() override
+    {
+        StopClipboardOwner();
+        RealProgram::TearDown();
+    }
+
+    // The program with its "Parameters" dialog opened from the View menu, the way a user
+    // first opens it, and the grid's cells found on the screen.
+    void OpenTheDialog()
+    {
+        Start();
+        m_frame = WaitForWindow(QStringLiteral("Untitled - Velkonar"));
+        ASSERT_FALSE(m_frame.isEmpty()) << "no main window";
+        Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), m_frame});
+        const int before = VisibleWindowCount();
+        Xdo({QStringLiteral("key"), QStringLiteral("alt+v")});
+        // The menu's window has no plain X name to search by; it is one more of the program's.
+        ASSERT_TRUE(WaitFor([&] { return VisibleWindowCount() > before; }))
+            << "the View menu did not open";
+        Xdo({QStringLiteral("key"), QStringLiteral("Return")});
+        m_dialog = WaitForWindow(QStringLiteral("Parameters"));
+        ASSERT_FALSE(m_dialog.isEmpty()) << "View > Parameter Box showed no dialog";
+        ASSERT_TRUE(WaitFor([this] {
+            return m_grid.Find(Screenshot(m_dialog), WindowPosition(m_dialog));
+        })) << "no grid lines in the dialog";
+        // The panes as every paint since the start has written them.
+        ASSERT_TRUE(WaitFor([this] {
+            m_panes = StatusPanes();
+            return CountPixels(m_panes, IsDark) > 50;
+        })) << "the status panes show no text";
+    }
+
+    QStringList VisibleWindows() const
+    {
+        return Xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                       QStringLiteral("--pid"), QString::number(m_program.processId())})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    int VisibleWindowCount() const { return int(VisibleWindows().size()); }
+
+    // Whether the first window is stacked above the second (the root's children are listed
+    // from the top down).
+    static bool IsAbove(const QString &upper, const QString &lower)
+    {
+        const QString tree = Output(QStringLiteral("xwininfo"),
+            {QStringLiteral("-root"), QStringLiteral("-children"), QStringLiteral("-int")});
+        const auto at = [&tree](const QString &id) {
+            return tree.indexOf(QRegularExpression(
+                QStringLiteral("^\\s+%1 ").arg(id), QRegularExpression::MultilineOption));
+        };
+        return at(upper) >= 0 && at(lower) >= 0 && at(upper) < at(lower);
+    }
+
+    // The bottom of the main window, where the six panes show N, k, Ca0 and their steps.
+    QImage StatusPanes() const
+    {
+        const QImage frame = Screenshot(m_frame);
+        return frame.copy(0, frame.height() - kPanesHeight, frame.width(), kPanesHeight);
+    }
+
+    // The panes read as they did when the dialog was opened: N, k and Ca0 are unchanged.
+    void ExpectParametersUnchanged()
+    {
+        EXPECT_TRUE(StatusPanes() == m_panes) << "the status panes changed";
+        EXPECT_FALSE(ViewableWindow(QStringLiteral("Parameters")).isEmpty())
+            << "the dialog is no longer shown";
+    }
+
+    // Gives the dialog the keyboard, as a window manager does when its window is clicked.
+    void FocusTheDialog()
+    {
+        Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), m_dialog});
+    }
+
+    // Moves the pointer and waits until it is there (xdotool's own wait never ends when the
+    // pointer is already in place).
+    static void MovePointer(QPoint at)
+    {
+        const QString x = QString::number(at.x());
+        const QString y = QString::number(at.y());
+        Xdo({QStringLiteral("mousemove"), x, y});
+        const QString expected = QStringLiteral("X=%1\nY=%2\n").arg(x, y);
+        WaitFor([&] {
+            return Xdo({QStringLiteral("getmouselocation"), QStringLiteral("--shell")})
+                .startsWith(expected);
+        });
+    }
+
+    void ClickCell(int row, int col, bool shift = false, int button = 1)
+    {
+        MovePointer(m_grid.Cell(row, col));
+        if (shift)
+            Xdo({QStringLiteral("keydown"), QStringLiteral("shift")});
+        Xdo({QStringLiteral("click"), QString::number(button)});
+        if (shift)
+            Xdo({QStringLiteral("keyup"), QStringLiteral("shift")});
+    }
+
+    static void Keys(const QStringList &keys)
+    {
+        Xdo(QStringList {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")}
+            + keys);
+    }
+
+    static void Type(const QString &text)
+    {
+        Xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+    }
+
+    static QString Clipboard(const char *selection = "clipboard")
+    {
+        return Output(QStringLiteral("xclip"),
+            {QStringLiteral("-selection"), QLatin1String(selection), QStringLiteral("-o")});
+    }
+
+    // The clipboard once it holds the expected text, or what it holds after waiting for it.
+    static QString ClipboardOnceItIs(const QString &expected, const char *selection = "clipboard")
+    {
+        QString text;
+        WaitFor([&] {
+            text = Clipboard(selection);
+            return text == expected;
+        });
+        return text;
+    }
+
+    // Puts the text on the X clipboard, served by an xclip of this test until the program
+    // takes the clipboard over.
+    void OfferOnClipboard(const QString &text)
+    {
+        StopClipboardOwner();
+        QFile file(m_dir.filePath(QStringLiteral("clipboard.txt")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+        file.close();
+        m_clipboardOwner.setStandardOutputFile(QProcess::nullDevice());
+        m_clipboardOwner.setStandardErrorFile(QProcess::nullDevice());
+        // In the foreground (-quiet), so that the test can end it if the program never takes
+        // the clipboard over.
+        m_clipboardOwner.start(QStringLiteral("xclip"),
+            {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-quiet"),
+                QStringLiteral("-i"), file.fileName()});
+        ASSERT_TRUE(m_clipboardOwner.waitForStarted(5000)) << "xclip did not start";
+        ASSERT_EQ(ClipboardOnceItIs(text), text) << "xclip did not take the clipboard";
+    }
+
+    void StopClipboardOwner()
+    {
+        if (m_clipboardOwner.state() != QProcess::NotRunning) {
+            m_clipboardOwner.kill();
+            m_clipboardOwner.waitForFinished(5000);
+        }
+    }
+
+    // A message box of the program other than the one given, once it shows.
+    QString WaitForBox(const QString &other = QString())
+    {
+        QString box;
+        WaitFor([&] {
+            box = ViewableWindow(QStringLiteral("Velkonar"));
+            return !box.isEmpty() && box != other;
+        });
+        return box != other ? box : QString();
+    }
+
+    // The text of a message box, selected with a triple click on its first line (which
+    // selects the whole paragraph) and read back from the X primary selection.
+    QString BoxTextOnceItIs(const QString &box, const QString &expected)
+    {
+        QPoint firstLine;
+        if (!WaitFor([&] { return FirstTextLine(Screenshot(box), &firstLine); }))
+            return QStringLiteral("<no text in the box>");
+        MovePointer(WindowPosition(box) + firstLine);
+        Xdo({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("3"),
+            QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("1")});
+        return ClipboardOnceItIs(expected, "primary");
+    }
+
+    // A point on the first line of dark text in the middle third of a picture (a message
+    // box's icon is on the left, its buttons below the text).
+    static bool FirstTextLine(const QImage &shot, QPoint *pAt)
+    {
+        int top = -1;
+        int x = -1;
+        for (int y = 0; y < shot.height(); ++y) {
+            bool dark = false;
+            for (int col = shot.width() / 3; col < 2 * shot.width() / 3 && !dark; ++col) {
+                if (IsDark(shot.pixel(col, y))) {
+                    dark = true;
+                    x = x < 0 ? col : x;
+                }
+            }
+            if (dark && top < 0) {
+                top = y;
+            } else if (!dark && top >= 0) {
+                *pAt = QPoint(x, (top + y) / 2);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void Answer(const QString &box, const QString &key)
+    {
+        Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), box});
+        Keys({key});
+        EXPECT_TRUE(WaitFor([&] { return ViewableWindow(QStringLiteral("Velkonar")) != box; }))
+            << "the box did not close";
+    }
+
+    static constexpr int kPanesHeight = 16;
+    QString m_frame;
+    QString m_dialog;
+    QImage m_panes;
+    GridOnScreen m_grid;
+    QProcess m_clipboardOwner;
+};
+
+// One click on a cell gives the grid the keyboard: the keys typed next fill the cells, Tab
+// moves to the next cell, and Enter stores the value without closing the dialog or reaching
+// any field of the parameters.
+TEST_F(PointsGrid, ClickThenTypedPointsGoIntoTheGrid)
+{
+    OpenTheDialog();
+    if (HasFatalFailure())
+        return;
+    FocusTheDialog();
+    ClickCell(1, 0);
+    Type(QStringLiteral("0.5"));
+    Keys({QStringLiteral("Tab")});
+    Type(QStringLiteral("10"));
+    Keys({QStringLiteral("Return")});
+
+    ClickCell(1, 0);
+    ClickCell(1, 1, true);
+    Keys({QStringLiteral("ctrl+c")});
+    EXPECT_EQ(ClipboardOnceItIs(QStringLiteral("0.5\t10")), QStringLiteral("0.5\t10"));
+    ExpectParametersUnchanged();
+}
+
+// The grid's right-button menu opens in front of the dialog and its Copy works: the repaint
+// of the plot that the click asks for leaves the dialog where it is in the stacking.
+TEST_F(PointsGrid, RightButtonMenuOpensInFrontOfTheDialog)
+{
+    OpenTheDialog();
+    if (HasFatalFailure())
+        return;
+    FocusTheDialog();
+    ClickCell(1, 0);
+    Type(QStringLiteral("0.25"));
+    Keys({QStringLiteral("Return")});
+
+    const QStringList before = VisibleWindows();
+    ClickCell(1, 0, false, 3);
+    QString menu;
+    ASSERT_TRUE(WaitFor([&] {
+        for (const QString &id : VisibleWindows())
+            if (!before.contains(id))
+                menu = id;
+        return !menu.isEmpty();
+    })) << "no menu";
+    EXPECT_TRUE(IsAbove(menu, m_dialog));
+    // The repaint follows the click at once; had it raised the dialog, this would see it.
+    EXPECT_FALSE(WaitFor([&] { return !IsAbove(menu, m_dialog); }, 1000))
+        << "the dialog came up over the menu";
+
+    Keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    EXPECT_EQ(ClipboardOnceItIs(QStringLiteral("0.25")), QStringLiteral("0.25"))
+        << "the menu's Copy did not copy the cell";
+    ExpectParametersUnchanged();
+}
+
+// The cells show five decimals, yet a block pasted in, copied out, cut and pasted back holds
+// every digit it came with.
+TEST_F(PointsGrid, PastedPointsCopyAndCutBackWithEveryDigit)
+{
+    OpenTheDialog();
+    if (HasFatalFailure())
+        return;
+    const QString block = QStringLiteral("0.000004\t10\r\n0.123456789\t12.3456789");
+    OfferOnClipboard(block);
+    if (HasFatalFailure())
+        return;
+    FocusTheDialog();
+    ClickCell(1, 0);
+    ClickCell(2, 1, true);
+    Keys({QStringLiteral("ctrl+v"), QStringLiteral("ctrl+c")});
+    // xclip ends once the program owns the clipboard: what it holds now comes from the grid.
+    EXPECT_TRUE(m_clipboardOwner.waitForFinished(20000)) << "Ctrl+C did not take the clipboard";
+    EXPECT_EQ(ClipboardOnceItIs(block), block) << "copied";
+
+    OfferOnClipboard(QStringLiteral("something else"));
+    if (HasFatalFailure())
+        return;
+    FocusTheDialog();
+    Keys({QStringLiteral("ctrl+x")});
+    EXPECT_TRUE(m_clipboardOwner.waitForFinished(20000)) << "Ctrl+X did not take the clipboard";
+    EXPECT_EQ(ClipboardOnceItIs(block), block) << "cut";
+    // Pasted back, and copied with the empty row below, so that the text differs from the cut.
+    Keys({QStringLiteral("ctrl+v"), QStringLiteral("shift+Down"), QStringLiteral("ctrl+c")});
+    const QString withRowBelow = block + QStringLiteral("\r\n\t");
+    EXPECT_EQ(ClipboardOnceItIs(withRowBelow), withRowBelow) << "cut, pasted back and copied";
+    EXPECT_TRUE(ViewableWindow(QStringLiteral("Velkonar")).isEmpty()) << "no message box";
+    ExpectParametersUnchanged();
+}
+
+// 150 lines pasted at row 1 into a grid of 100 point rows: the kit asks whether to truncate
+// to the one selected cell; after No, rows 1 to 100 are filled and a message says what was
+// left out.
+TEST_F(PointsGrid, PasteOfMoreLinesThanFitFillsTheGridAndSaysWhatWasLeftOut)
+{
+    OpenTheDialog();
+    if (HasFatalFailure())
+        return;
+    QStringList lines;
+    for (int i = 1; i <= 150; ++i)
+        lines << QStringLiteral("%1\t%2").arg(i).arg(10 * i);
+    OfferOnClipboard(lines.join(QLatin1String("\r\n")));
+    if (HasFatalFailure())
+        return;
+    FocusTheDialog();
+    ClickCell(1, 0);
+    Keys({QStringLiteral("ctrl+v")});
+
+    const QString question = WaitForBox();
+    ASSERT_FALSE(question.isEmpty()) << "no question";
+    const QString truncate = QStringLiteral("The dimensions of the data on the clipboard is larger "
+                                            "than the selected region. Truncate clipboard data?");
+    EXPECT_EQ(BoxTextOnceItIs(question, truncate), truncate);
+    Answer(question, QStringLiteral("n"));
+
+    const QString report = WaitForBox(question);
+    ASSERT_FALSE(report.isEmpty()) << "nothing said about the 50 lines left out";
+    const QString leftOut
+        = QStringLiteral("50 lines of the clipboard fell outside the grid and were not pasted.");
+    EXPECT_EQ(BoxTextOnceItIs(report, leftOut), leftOut);
+    Answer(report, QStringLiteral("Return"));
+
+    StopClipboardOwner();
+    FocusTheDialog();
+    ClickCell(1, 0);
+    // Rows 1 to 100 of the conversion and time columns, selected with the keys (a move with
+    // Ctrl does not extend the selection, so it takes one Shift+Down per row).
+    QStringList keys(99, QStringLiteral("shift+Down"));
+    keys << QStringLiteral("shift+Right") << QStringLiteral("ctrl+c");
+    Keys(keys);
+    const QString first100 = lines.mid(0, 100).join(QLatin1String("\r\n"));
+    const QString copied = ClipboardOnceItIs(first100);
+    EXPECT_EQ(copied.count(QLatin1String("\r\n")), 99);
+    EXPECT_EQ(copied, first100);
+    ExpectParametersUnchanged();
+}
+
+} // namespace
