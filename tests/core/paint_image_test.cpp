@@ -36,19 +36,14 @@ const PaintCase kCases[] = {
 class PaintImageTest : public PlotViewTest
 {
 protected:
-    void SetUp() override
-    {
-        PlotViewTest::SetUp();
-        ShowFourLines();
-        FillHundredPoints(cells);
-    }
+    void SetUp() override { PlotViewTest::SetUp(); }
     void TearDown() override
     {
         g_pPointsData = nullptr; // the cells go with the test
         PlotViewTest::TearDown();
     }
 
-    // The second paint on a fresh image: the first marks the rows in use, so the table's sums
+    // The last of three paints: the second marks the rows in use, so that the table's sums
     // are those of the points.
     QImage Render(const PaintCase &c)
     {
@@ -60,7 +55,13 @@ protected:
             ResizeClient(c.pixels.width(), c.pixels.height());
         }
         const DeviceExtents screen {{c.pixels.width(), c.pixels.height()}, {33867, 21167}};
-        for (int pass = 0; pass < 2; ++pass) {
+        // The first paint makes the dialog and its points grid, which take over the points'
+        // records and data source; the scene is set up after it.
+        for (int pass = 0; pass < 3; ++pass) {
+            if (pass == 1) {
+                ShowFourLines();
+                FillHundredPoints(cells);
+            }
             image.fill(Qt::white);
             QPainter painter(&image);
             CDC dc(&painter, c.printing ? CDC::PaintDeviceExtents(&image) : screen, c.printing);
