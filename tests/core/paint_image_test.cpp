@@ -40,6 +40,8 @@ protected:
     void TearDown() override
     {
         g_pPointsData = nullptr; // the cells go with the test
+        for (XYPOINTREC &point : g_points)
+            point = XYPOINTREC {0.0, 0, 0};
         PlotViewTest::TearDown();
     }
 
