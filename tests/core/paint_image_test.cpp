@@ -9,6 +9,8 @@
 #include "plot_fixture.h"
 #include "support/plot_scene.h"
 
+#include "gridkit/celldatamap.h"
+
 #include <QDir>
 #include <QImage>
 #include <QPainter>

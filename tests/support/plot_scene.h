@@ -1,9 +1,9 @@
 #pragma once
 // The picture that the paint tests and benchmarks draw: the current line and three previous
 // lines shown, and 100 measured points near the current line, each with its own symbol (row
-// % 12, so every symbol occurs), read from a cell store of the caller's.
+// % 12, so every symbol occurs), read from a data source of the caller's.
 
-#include "gridkit/celldatamap.h"
+#include "gridkit/gwdatasource.h"
 #include "params/ParamBox.h"
 #include "params/PointRecord.h"
 #include "params/PointSymbols.h"
@@ -29,7 +29,7 @@ inline void ShowFourLines()
 
 // Points spread a little above and below the current line; g_pPointsData reads `cells`
 // until the caller resets it.
-inline void FillHundredPoints(CCellDataMap &cells)
+inline void FillHundredPoints(CGWDataSource &cells)
 {
     for (int row = 1; row <= kPointRecordCount; ++row) {
         const double t = 0.9 * row;
