@@ -19,14 +19,25 @@
 //
 // The surface sets the painter's pen, brush and font for each primitive and owns its clip
 // (SelectClipRgn(nullptr) switches the painter's clipping off); it leaves the painter's world
-// transform and render hints as the caller set them. Geometry far outside the device is cut
-// off before it reaches the painter, so any int coordinate and any pen width is safe.
+// transform and render hints as the caller set them, before making the surface. Geometry far
+// outside the device is cut off before it reaches the painter, so any int coordinate and any
+// pen width is safe.
+//
+// Connected LineTo calls in one wide pen are collected and drawn as one polyline when the
+// pen, the clip or the mapping changes, before a shape or a text, and when the surface ends
+// (or painter() is asked for). The picture is the one that drawing each line on its own with
+// round caps gives; a recorder still sees every line.
 
 #include "platform/mapping.h"
 #include "platform/types.h"
 
+#include "platform/dclinerun.h"
+
 #include <QFont>
+#include <QFontMetrics>
+#include <QPen>
 #include <QRectF>
+#include <QString>
 #include <memory>
 #include <optional>
 
@@ -102,7 +113,12 @@ public:
     // ---- layer access
     // Every primitive is also handed to the recorder (null detaches); see drawrecorder.h.
     void AttachRecorder(DrawRecorder *recorder) { m_recorder = recorder; }
-    QPainter *painter() const { return m_painter; }
+    // The painter, with every line drawn so far on it.
+    QPainter *painter() const
+    {
+        flushLines();
+        return m_painter;
+    }
     // The Qt font the selected font resolves to on this surface (pixel size applied).
     const QFont &qtFont() const { return m_qtFont; }
     // How many pens or fonts were released while selected in this surface.
@@ -112,7 +128,10 @@ private:
     friend class CGdiObject;
     void objectReleased(CGdiObject *object);
     void resolveFont();
-    QRectF deviceLimits() const;
+    void resolvePen();
+    void updateDeviceLimits();
+    void flushLines() const;
+    int advanceOf(const QString &text) const;
     void recordShape(int kind, int left, int top, int right, int bottom);
     BOOL drawShape(bool ellipse, int left, int top, int right, int bottom);
 
@@ -125,6 +144,18 @@ private:
     CPen *m_pen = nullptr;
     CFont *m_font = nullptr;
     QFont m_qtFont;
+    std::optional<QFontMetrics> m_metrics; // of m_qtFont on the painter's device
+    QPen m_qtPen; // the selected pen under the current mapping
+    // Text last measured in the selected font, so that drawing it does not measure it again.
+    mutable bool m_measured = false;
+    mutable QString m_measuredText;
+    mutable int m_measuredWidth = 0;
+    bool m_painterHasFont = false; // the painter's font is m_qtFont
+    QRectF m_deviceLimits; // in the painter's coordinates
+    double m_pixelScale = 1.0; // device pixels per painter unit, 0 when not whole (dc.cpp)
+    double m_gentleBendCosine = 2.0; // of the selected pen (dclinerun.h)
+    // Connected lines not yet drawn; drawing them changes nothing a caller sees of the surface.
+    mutable LineRun m_lines;
     int m_bkMode = OPAQUE;
     CPoint m_position;
     std::optional<QRectF> m_clip; // device pixels
