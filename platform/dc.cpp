@@ -132,6 +132,12 @@ CDC::~CDC()
     static_cast<CGdiObject *>(m_font)->deselectedFrom(this);
 }
 
+// A screen's millimetres are logical ones: its size in the pixels that painters draw in,
+// at its logical resolution. On a desktop scaled to 200 % that is half the device pixels at
+// 96 dpi, so texts, whose heights are lengths, grow with the scale as lines and margins do,
+// whose widths are whole pixels. Qt's physical size would not do: where the window system
+// tells no monitor size, Qt makes one up from the device pixels, which stays the same when
+// the desktop is scaled, and texts would then shrink to half their size.
 DeviceExtents CDC::ScreenExtents(const QScreen *screen)
 {
     if (screen == nullptr)
@@ -139,12 +145,9 @@ DeviceExtents CDC::ScreenExtents(const QScreen *screen)
     if (screen == nullptr)
         return DeviceExtents {CSize(1024, 768), CSize(27093, 20320)};
     const QSize pixels = screen->size();
-    const QSizeF mm = screen->physicalSize();
     DeviceExtents extents {CSize(std::max(1, pixels.width()), std::max(1, pixels.height())), {}};
-    extents.hundredthsOfMm.cx = mm.width() > 0.0 ? roundToPositiveInt(mm.width() * 100.0)
-                                                 : hundredthsOfMm(pixels.width(), 96.0);
-    extents.hundredthsOfMm.cy = mm.height() > 0.0 ? roundToPositiveInt(mm.height() * 100.0)
-                                                  : hundredthsOfMm(pixels.height(), 96.0);
+    extents.hundredthsOfMm = CSize(hundredthsOfMm(extents.pixels.cx, screen->logicalDotsPerInchX()),
+        hundredthsOfMm(extents.pixels.cy, screen->logicalDotsPerInchY()));
     return extents;
 }
 

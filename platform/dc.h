@@ -67,7 +67,8 @@ public:
     CDC(const CDC &) = delete;
     CDC &operator=(const CDC &) = delete;
 
-    // A screen's size in pixels and its physical size (QScreen::physicalSize, mm * 100).
+    // A screen's size in (logical) pixels and in 0.01 mm at its logical resolution, the
+    // logical inch of a scaled desktop.
     static DeviceExtents ScreenExtents(const QScreen *screen);
     // A paint device's size in device pixels and, from its resolution, in 0.01 mm. For a
     // QPrinter that is the printable area of the page in printer dots.
