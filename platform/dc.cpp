@@ -304,9 +304,8 @@ QPen toQPen(const CPen &pen, const Mapping &mapping)
 void CDC::resolvePen()
 {
     m_qtPen = toQPen(*m_pen, m_mapping);
-    m_gentleBendCosine = m_pixelScale > 0.0
-        ? LineRun::GentleBendCosine(m_qtPen.widthF() * m_pixelScale)
-        : 2.0; // never gentle
+    m_runJoin
+        = m_pixelScale > 0.0 ? LineRun::JoinFor(m_qtPen.widthF() * m_pixelScale) : LineRun::kNoBend;
 }
 
 void CDC::flushLines() const
@@ -344,7 +343,7 @@ BOOL CDC::LineTo(int x, int y)
     if (inside && m_qtPen.capStyle() == Qt::RoundCap) {
         if (!m_lines.extend(m_qtPen, a, b)) {
             flushLines();
-            m_lines.start(m_qtPen, m_gentleBendCosine, a, b);
+            m_lines.start(m_qtPen, m_runJoin, a, b);
         }
         return TRUE;
     }

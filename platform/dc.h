@@ -154,7 +154,7 @@ private:
     bool m_painterHasFont = false; // the painter's font is m_qtFont
     QRectF m_deviceLimits; // in the painter's coordinates
     double m_pixelScale = 1.0; // device pixels per painter unit, 0 when not whole (dc.cpp)
-    double m_gentleBendCosine = 2.0; // of the selected pen (dclinerun.h)
+    LineRun::Join m_runJoin = LineRun::kNoBend; // of the selected pen (dclinerun.h)
     // Connected lines not yet drawn; drawing them changes nothing a caller sees of the surface.
     mutable LineRun m_lines;
     int m_bkMode = OPAQUE;

@@ -17,25 +17,35 @@ bool bendsSharply(QPointF a, QPointF b, QPointF c, double gentleCosine)
 
 } // namespace
 
-// A mitred join covers what the round join covers, and more: a sliver beyond the round join's
-// circle (radius r, half the pen) reaching out to r / cos(bend / 2) at the mitre's point.
 // Where the lines' ends lie on pixel corners, pixel centres lie at squared distances 0.5, 2.5,
-// 4.5, ... from them; as long as the mitre's point stays nearer than the first of those beyond
-// r, no pixel centre falls in the sliver, and the mitre fills exactly the pixels that the
-// round join fills. That bounds the bend: cos(bend) = 2 cos^2(bend / 2) - 1 > 2 r^2 / d^2 - 1.
-double LineRun::GentleBendCosine(double penPixels)
+// 4.5, ... from them. A join differs from the round join (the disc of radius r, half the pen,
+// that the two lines' round caps make) only in the wedge outside the bend:
+//  - a bevel leaves out the disc's segment beyond its chord, at distances from r cos(b / 2)
+//    to r (b the bend);
+//  - a mitre adds the sliver beyond the disc, out to r / cos(b / 2) at its point.
+// While no pixel centre lies at those distances the join fills exactly the pixels that the
+// round join fills. That bounds the bend, through cos(b) = 2 cos^2(b / 2) - 1: for a bevel
+// cos(b) > 2 d^2 / r^2 - 1 with d the last distance below r, for a mitre
+// cos(b) > 2 r^2 / d^2 - 1 with d the first beyond r. The join that allows the sharper bend
+// is taken, the bevel when both allow the same (it is the cheaper one to stroke).
+LineRun::Join LineRun::JoinFor(double penPixels)
 {
-    const double r2 = penPixels * penPixels / 4.0;
-    const double d2 = 0.5 + 2.0 * std::floor((r2 - 0.5) / 2.0 + 1.0); // first 0.5 + 2m > r2
     constexpr double kMargin = 1e-6;
-    return 2.0 * r2 / d2 - 1.0 + kMargin;
+    const double r2 = penPixels * penPixels / 4.0;
+    const double beyond = 0.5 + 2.0 * std::floor((r2 - 0.5) / 2.0 + 1.0); // first 0.5 + 2m > r2
+    const double below = beyond - 2.0; // the last at or below r2
+    const Join mitre {Qt::MiterJoin, 2.0 * r2 / beyond - 1.0 + kMargin};
+    if (below < 0.5 || below >= r2)
+        return mitre;
+    const Join bevel {Qt::BevelJoin, 2.0 * below / r2 - 1.0 + kMargin};
+    return bevel.gentleCosine <= mitre.gentleCosine ? bevel : mitre;
 }
 
-void LineRun::start(const QPen &pen, double gentleCosine, QPointF from, QPointF to)
+void LineRun::start(const QPen &pen, Join join, QPointF from, QPointF to)
 {
     m_pen = pen;
-    m_gentleCosine = gentleCosine;
-    m_pen.setJoinStyle(Qt::MiterJoin);
+    m_gentleCosine = join.gentleCosine;
+    m_pen.setJoinStyle(join.style);
     m_points.clear();
     m_points.push_back(from);
     if (to != from)

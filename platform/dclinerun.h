@@ -14,14 +14,20 @@ class QPainter;
 class LineRun
 {
 public:
-    // The cosine of the sharpest bend that a run may take in a pen this many pixels wide,
-    // when the lines' ends lie on pixel corners; at sharper bends a run ends.
-    static double GentleBendCosine(double penPixels);
+    // How a run joins its lines, and the cosine of the sharpest bend it may take that way
+    // (above 1: none); at sharper bends the run ends.
+    struct Join
+    {
+        Qt::PenJoinStyle style;
+        double gentleCosine;
+    };
+    // The join for a pen this many pixels wide whose lines end on pixel corners.
+    static Join JoinFor(double penPixels);
+    static constexpr Join kNoBend {Qt::MiterJoin, 2.0};
 
     bool empty() const { return m_points.empty(); }
-    // Starts a run of one line in this pen (round caps), bending no more sharply than the
-    // cosine allows (above 1: not at all).
-    void start(const QPen &pen, double gentleCosine, QPointF from, QPointF to);
+    // Starts a run of one line in this pen (round caps).
+    void start(const QPen &pen, Join join, QPointF from, QPointF to);
     // Adds a line to the run: true when it continues the run from its last point in the same
     // pen without a sharp bend, false when the run must be drawn first.
     bool extend(const QPen &pen, QPointF from, QPointF to);
