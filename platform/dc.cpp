@@ -337,11 +337,11 @@ BOOL CDC::LineTo(int x, int y)
         return TRUE;
     QPointF a = toPointF(m_mapping.toDevice(from));
     QPointF b = toPointF(m_mapping.toDevice(to));
-    const bool inside = m_deviceLimits.contains(a) && m_deviceLimits.contains(b);
+    const bool inside = withinLimits(a) && withinLimits(b);
     // Only round-capped lines join into runs: one pixel wide lines end flat, and a polyline
     // would fill the notch between two of them.
     if (inside && m_qtPen.capStyle() == Qt::RoundCap) {
-        if (!m_lines.extend(m_qtPen, a, b)) {
+        if (!m_lines.extend(a, b)) {
             flushLines();
             m_lines.start(m_qtPen, m_runJoin, a, b);
         }

@@ -132,6 +132,11 @@ private:
     void resolvePen();
     void updateDeviceLimits();
     void flushLines() const;
+    bool withinLimits(QPointF p) const
+    {
+        return p.x() >= m_deviceLimits.left() && p.x() <= m_deviceLimits.right()
+            && p.y() >= m_deviceLimits.top() && p.y() <= m_deviceLimits.bottom();
+    }
     int advanceOf(const QString &text) const;
     void recordShape(int kind, int left, int top, int right, int bottom);
     BOOL drawShape(bool ellipse, int left, int top, int right, int bottom);

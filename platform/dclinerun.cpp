@@ -6,13 +6,19 @@
 
 namespace {
 
+// Whether the bend at b from a to c is sharper than the cosine allows, without a square
+// root: cos(bend) = dot / (|in| |out|).
 bool bendsSharply(QPointF a, QPointF b, QPointF c, double gentleCosine)
 {
-    const QPointF in = b - a;
-    const QPointF out = c - b;
-    const double dot = QPointF::dotProduct(in, out);
-    const double lengths = std::sqrt(QPointF::dotProduct(in, in) * QPointF::dotProduct(out, out));
-    return !(dot > gentleCosine * lengths);
+    const double inX = b.x() - a.x();
+    const double inY = b.y() - a.y();
+    const double outX = c.x() - b.x();
+    const double outY = c.y() - b.y();
+    const double dot = inX * outX + inY * outY;
+    const double lengths2 = (inX * inX + inY * inY) * (outX * outX + outY * outY);
+    if (gentleCosine < 0.0)
+        return dot < 0.0 && dot * dot >= gentleCosine * gentleCosine * lengths2;
+    return dot <= 0.0 || dot * dot <= gentleCosine * gentleCosine * lengths2;
 }
 
 } // namespace
@@ -34,10 +40,13 @@ LineRun::Join LineRun::JoinFor(double penPixels)
     const double r2 = penPixels * penPixels / 4.0;
     const double beyond = 0.5 + 2.0 * std::floor((r2 - 0.5) / 2.0 + 1.0); // first 0.5 + 2m > r2
     const double below = beyond - 2.0; // the last at or below r2
-    const Join mitre {Qt::MiterJoin, 2.0 * r2 / beyond - 1.0 + kMargin};
+    // A square cap adds the corners of the square around the end beyond the disc, out to
+    // r * sqrt(2); with no pixel centre out there it fills what the round cap fills.
+    const Qt::PenCapStyle cap = beyond > 2.0 * r2 ? Qt::SquareCap : Qt::RoundCap;
+    const Join mitre {cap, Qt::MiterJoin, 2.0 * r2 / beyond - 1.0 + kMargin};
     if (below < 0.5 || below >= r2)
         return mitre;
-    const Join bevel {Qt::BevelJoin, 2.0 * below / r2 - 1.0 + kMargin};
+    const Join bevel {cap, Qt::BevelJoin, 2.0 * below / r2 - 1.0 + kMargin};
     return bevel.gentleCosine <= mitre.gentleCosine ? bevel : mitre;
 }
 
@@ -50,12 +59,12 @@ void LineRun::start(const QPen &pen, Join join, QPointF from, QPointF to)
     m_points.push_back(from);
     if (to != from)
         m_points.push_back(to);
+    m_runCap = join.cap;
 }
 
-bool LineRun::extend(const QPen &pen, QPointF from, QPointF to)
+bool LineRun::extend(QPointF from, QPointF to)
 {
-    if (m_points.empty() || from != m_points.back() || pen.color() != m_pen.color()
-        || pen.widthF() != m_pen.widthF())
+    if (m_points.empty() || from != m_points.back())
         return false;
     if (to == from)
         return true; // its round caps lie within the run's cap or join at this point
@@ -71,11 +80,15 @@ void LineRun::drawAndClear(QPainter *painter)
     if (m_points.empty())
         return;
     if (painter != nullptr) {
-        painter->setPen(m_pen);
-        if (m_points.size() == 1)
+        if (m_points.size() == 1) {
+            painter->setPen(m_pen);
             painter->drawLine(QLineF(m_points[0], m_points[0])); // a dot in the round caps
-        else
+        } else {
+            QPen pen = m_pen;
+            pen.setCapStyle(m_runCap);
+            painter->setPen(pen);
             painter->drawPolyline(m_points.data(), int(m_points.size()));
+        }
     }
     m_points.clear();
 }

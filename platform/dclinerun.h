@@ -18,24 +18,27 @@ public:
     // (above 1: none); at sharper bends the run ends.
     struct Join
     {
+        Qt::PenCapStyle cap; // of the run's ends
         Qt::PenJoinStyle style;
         double gentleCosine;
     };
     // The join for a pen this many pixels wide whose lines end on pixel corners.
     static Join JoinFor(double penPixels);
-    static constexpr Join kNoBend {Qt::MiterJoin, 2.0};
+    static constexpr Join kNoBend {Qt::RoundCap, Qt::MiterJoin, 2.0};
 
     bool empty() const { return m_points.empty(); }
     // Starts a run of one line in this pen (round caps).
     void start(const QPen &pen, Join join, QPointF from, QPointF to);
-    // Adds a line to the run: true when it continues the run from its last point in the same
-    // pen without a sharp bend, false when the run must be drawn first.
-    bool extend(const QPen &pen, QPointF from, QPointF to);
+    // Adds a line in the run's pen (the caller draws the run when the pen changes): true when
+    // it continues the run from its last point without a sharp bend, false when the run must
+    // be drawn first.
+    bool extend(QPointF from, QPointF to);
     // Draws the run and empties it.
     void drawAndClear(QPainter *painter);
 
 private:
     QPen m_pen;
     double m_gentleCosine = 2.0;
+    Qt::PenCapStyle m_runCap = Qt::RoundCap;
     std::vector<QPointF> m_points; // without repeats
 };
