@@ -15,33 +15,10 @@ LONG ScaleRounded(LONG a, LONG b, LONG c)
         numerator = -numerator;
         denominator = -denominator;
     }
-    std::int64_t quotient = 0;
-    constexpr std::int64_t kExactInDouble = std::int64_t(1) << 52;
-    if (numerator > -kExactInDouble && numerator < kExactInDouble) {
-        // Every point of a paint is mapped, and a 64-bit division is the slowest step of it:
-        // estimate in doubles (both operands exact, the quotient off by at most one) and put
-        // the estimate right with multiplications. twice = 2 * (numerator - quotient * d).
-        quotient = std::int64_t(double(numerator) / double(denominator));
-        std::int64_t twice = 2 * (numerator - quotient * denominator);
-        if (numerator >= 0) {
-            // The result q has -d <= 2 (numerator - q d) < d: halves go up.
-            for (; twice >= denominator; twice -= 2 * denominator)
-                ++quotient;
-            for (; twice < -denominator; twice += 2 * denominator)
-                --quotient;
-        } else {
-            // -d < 2 (numerator - q d) <= d: halves go down.
-            for (; twice <= -denominator; twice += 2 * denominator)
-                --quotient;
-            for (; twice > denominator; twice -= 2 * denominator)
-                ++quotient;
-        }
-    } else {
-        quotient = numerator / denominator;
-        const std::int64_t remainder = numerator % denominator;
-        if (2 * std::llabs(remainder) >= denominator)
-            quotient += numerator < 0 ? -1 : 1;
-    }
+    std::int64_t quotient = numerator / denominator;
+    const std::int64_t remainder = numerator % denominator;
+    if (2 * std::llabs(remainder) >= denominator)
+        quotient += numerator < 0 ? -1 : 1;
     if (quotient > std::numeric_limits<LONG>::max())
         return std::numeric_limits<LONG>::max();
     if (quotient < std::numeric_limits<LONG>::min())

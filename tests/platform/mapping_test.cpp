@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <climits>
-#include <cstdlib>
 
 namespace {
 
@@ -30,35 +28,6 @@ TEST(ScaleRounded, RoundsHalvesAwayFromZeroAndSaturates)
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " * " << c.b << " / " << c.c);
         EXPECT_EQ(ScaleRounded(c.a, c.b, c.c), c.expected);
-    }
-}
-
-// The quotient rounded half away from zero, by 64-bit division.
-LONG DividedAndRounded(LONG a, LONG b, LONG c)
-{
-    long long n = (long long)a * b;
-    long long d = c;
-    if (d < 0) {
-        n = -n;
-        d = -d;
-    }
-    long long q = n / d;
-    if (2 * std::llabs(n % d) >= d)
-        q += n < 0 ? -1 : 1;
-    return LONG(std::clamp<long long>(q, INT_MIN, INT_MAX));
-}
-
-// Across the coordinates of screens and pages, halves included, and beyond the int range.
-TEST(ScaleRounded, AgreesWithDivisionEverywhere)
-{
-    const LONG factors[][2] = {{1920, 50800}, {-1080, 28575}, {800, 21167}, {-1754, 29699}, {2, 4},
-        {3, 6}, {7, -14}, {50800, 1920}, {INT_MAX, 3}, {1 << 20, (1 << 20) + 1}};
-    for (const auto &f : factors) {
-        SCOPED_TRACE(testing::Message() << f[0] << " / " << f[1]);
-        for (LONG a = -100000; a <= 100000; a += 7)
-            ASSERT_EQ(ScaleRounded(a, f[0], f[1]), DividedAndRounded(a, f[0], f[1])) << a;
-        for (LONG a : {INT_MAX, INT_MIN, INT_MAX - 1, INT_MIN + 1, 1 << 26, -(1 << 26) - 1})
-            ASSERT_EQ(ScaleRounded(a, f[0], f[1]), DividedAndRounded(a, f[0], f[1])) << a;
     }
 }
 
