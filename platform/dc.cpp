@@ -384,7 +384,16 @@ BOOL CDC::drawShape(bool ellipse, int left, int top, int right, int bottom)
         return TRUE;
     const QRectF limit(-kShapeLimit, -kShapeLimit, 2 * kShapeLimit, 2 * kShapeLimit);
     const QRectF shape = box.intersected(limit);
-    m_painter->setPen(m_qtPen);
+    // A rectangle's corners bend by a right angle: mitred or bevelled where that fills the
+    // pixels that the round join fills (dclinerun.h), which is much cheaper to stroke. An
+    // ellipse has no corners, so its join does not matter.
+    if (m_runJoin.gentleCosine < 0.0) {
+        QPen pen = m_qtPen;
+        pen.setJoinStyle(m_runJoin.style);
+        m_painter->setPen(pen);
+    } else {
+        m_painter->setPen(m_qtPen);
+    }
     m_painter->setBrush(Qt::white);
     if (ellipse)
         m_painter->drawEllipse(shape);
