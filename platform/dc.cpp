@@ -262,7 +262,6 @@ void CDC::resolveFont()
     }
     m_qtFont = font;
     m_metrics.emplace(m_qtFont, m_painter ? m_painter->device() : nullptr);
-    m_measured = false;
     m_painterHasFont = false;
 }
 
@@ -455,16 +454,12 @@ BOOL CDC::TextOut(int x, int y, const char *text, int length)
     return TRUE;
 }
 
-// The width of a text in the selected font; the text measured last is remembered, since
-// callers measure a text just before they draw it.
+// The width of a text in the selected font, in pixels; the font keeps what it measured.
 int CDC::advanceOf(const QString &text) const
 {
-    if (!m_measured || text != m_measuredText) {
-        m_measuredWidth = m_metrics->horizontalAdvance(text);
-        m_measuredText = text;
-        m_measured = true;
-    }
-    return m_measuredWidth;
+    const QPaintDevice *device = m_painter ? m_painter->device() : nullptr;
+    return m_font->measuredAdvance(
+        *m_metrics, m_qtFont.pixelSize(), device ? device->logicalDpiY() : 0, text);
 }
 
 BOOL CDC::TextOut(int x, int y, const char *text)

@@ -152,10 +152,6 @@ private:
     QFont m_qtFont;
     std::optional<QFontMetrics> m_metrics; // of m_qtFont on the painter's device
     QPen m_qtPen; // the selected pen under the current mapping
-    // Text last measured in the selected font, so that drawing it does not measure it again.
-    mutable bool m_measured = false;
-    mutable QString m_measuredText;
-    mutable int m_measuredWidth = 0;
     bool m_painterHasFont = false; // the painter's font is m_qtFont
     QRectF m_deviceLimits; // in the painter's coordinates
     double m_pixelScale = 1.0; // device pixels per painter unit, 0 when not whole (dc.cpp)
