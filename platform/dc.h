@@ -114,10 +114,12 @@ public:
     // ---- layer access
     // Every primitive is also handed to the recorder (null detaches); see drawrecorder.h.
     void AttachRecorder(DrawRecorder *recorder) { m_recorder = recorder; }
-    // The painter, with every line drawn so far on it.
+    // The painter, with every line drawn so far on it. Whoever draws with it may change its
+    // font, so the surface sets its own again before the next text.
     QPainter *painter() const
     {
         flushLines();
+        m_painterHasFont = false;
         return m_painter;
     }
     // The Qt font the selected font resolves to on this surface (pixel size applied).
@@ -152,7 +154,7 @@ private:
     QFont m_qtFont;
     std::optional<QFontMetrics> m_metrics; // of m_qtFont on the painter's device
     QPen m_qtPen; // the selected pen under the current mapping
-    bool m_painterHasFont = false; // the painter's font is m_qtFont
+    mutable bool m_painterHasFont = false; // the painter's font is m_qtFont
     QRectF m_deviceLimits; // in the painter's coordinates
     double m_pixelScale = 1.0; // device pixels per painter unit, 0 when not whole (dc.cpp)
     LineRun::Join m_runJoin = LineRun::kNoBend; // of the selected pen (dclinerun.h)
