@@ -77,6 +77,17 @@ bool clipSegment(QPointF &a, QPointF &b, const QRectF &box)
     return true;
 }
 
+// The whole number by which the painter scales when it maps pixel corners onto pixel
+// corners (no turn, no shear, whole shifts), else 0.
+double cornerToCornerScale(const QTransform &t)
+{
+    const double scale = t.m11();
+    const bool whole = scale >= 1.0 && scale == std::floor(scale) && t.m22() == scale
+        && t.m12() == 0.0 && t.m21() == 0.0 && t.dx() == std::floor(t.dx())
+        && t.dy() == std::floor(t.dy()) && t.type() <= QTransform::TxScale;
+    return whole ? scale : 0.0;
+}
+
 QPointF toPointF(POINT p)
 {
     return QPointF(double(p.x), double(p.y));
@@ -110,14 +121,23 @@ CDC::CDC(QPainter *painter, const DeviceExtents &device, bool printing)
     static_cast<CGdiObject *>(m_pen)->selectedInto(this);
     static_cast<CGdiObject *>(m_font)->selectedInto(this);
     resolveFont();
+    updateDeviceLimits();
+    resolvePen();
 }
 
 CDC::~CDC()
 {
+    flushLines();
     static_cast<CGdiObject *>(m_pen)->deselectedFrom(this);
     static_cast<CGdiObject *>(m_font)->deselectedFrom(this);
 }
 
+// A screen's millimetres are logical ones: its size in the pixels that painters draw in,
+// at its logical resolution. On a desktop scaled to 200 % that is half the device pixels at
+// 96 dpi, so texts, whose heights are lengths, grow with the scale as lines and margins do,
+// whose widths are whole pixels. Qt's physical size would not do: where the window system
+// tells no monitor size, Qt makes one up from the device pixels, which stays the same when
+// the desktop is scaled, and texts would then shrink to half their size.
 DeviceExtents CDC::ScreenExtents(const QScreen *screen)
 {
     if (screen == nullptr)
@@ -125,12 +145,9 @@ DeviceExtents CDC::ScreenExtents(const QScreen *screen)
     if (screen == nullptr)
         return DeviceExtents {CSize(1024, 768), CSize(27093, 20320)};
     const QSize pixels = screen->size();
-    const QSizeF mm = screen->physicalSize();
     DeviceExtents extents {CSize(std::max(1, pixels.width()), std::max(1, pixels.height())), {}};
-    extents.hundredthsOfMm.cx = mm.width() > 0.0 ? roundToPositiveInt(mm.width() * 100.0)
-                                                 : hundredthsOfMm(pixels.width(), 96.0);
-    extents.hundredthsOfMm.cy = mm.height() > 0.0 ? roundToPositiveInt(mm.height() * 100.0)
-                                                  : hundredthsOfMm(pixels.height(), 96.0);
+    extents.hundredthsOfMm = CSize(hundredthsOfMm(extents.pixels.cx, screen->logicalDotsPerInchX()),
+        hundredthsOfMm(extents.pixels.cy, screen->logicalDotsPerInchY()));
     return extents;
 }
 
@@ -151,9 +168,12 @@ int CDC::SetMapMode(int mode)
 {
     if (mode != MM_TEXT && mode != MM_HIMETRIC)
         return 0;
+    flushLines();
     const int previous = m_mapping.mode();
     m_mapping.setMode(mode, m_device);
     resolveFont();
+    updateDeviceLimits();
+    resolvePen();
     return previous;
 }
 
@@ -172,9 +192,11 @@ CPen *CDC::SelectObject(CPen *pen)
         return nullptr;
     CPen *previous = m_pen;
     if (pen != previous) {
+        flushLines();
         static_cast<CGdiObject *>(previous)->deselectedFrom(this);
         static_cast<CGdiObject *>(pen)->selectedInto(this);
         m_pen = pen;
+        resolvePen();
     }
     return previous;
 }
@@ -199,9 +221,11 @@ void CDC::objectReleased(CGdiObject *object)
     DrawOp op;
     op.kind = DrawOp::ReleasedWhileSelected;
     if (object == m_pen) {
+        flushLines();
         op.pen = recordedPen(*m_pen);
         m_pen = m_defaultPen.get();
         static_cast<CGdiObject *>(m_pen)->selectedInto(this);
+        resolvePen();
     }
     if (object == m_font) {
         op.font = recordedFont(*m_font);
@@ -237,24 +261,29 @@ void CDC::resolveFont()
         }
     }
     m_qtFont = font;
+    m_metrics.emplace(m_qtFont, m_painter ? m_painter->device() : nullptr);
+    m_painterHasFont = false;
 }
 
 // ---------------------------------------------------------------- geometry
 
 // The device rectangle in the painter's coordinates, widened by a margin that covers the
-// widest pen, so that anything cut away outside it could never have shown.
-QRectF CDC::deviceLimits() const
+// widest pen, so that anything cut away outside it could never have shown. Taken when the
+// surface is made and at each change of mapping mode, which every paint makes first.
+void CDC::updateDeviceLimits()
 {
     QRectF device(0.0, 0.0, m_device.pixels.cx, m_device.pixels.cy);
     if (m_painter != nullptr && m_painter->device() != nullptr) {
         device = QRectF(0.0, 0.0, m_painter->device()->width(), m_painter->device()->height());
+        const QTransform toDevice = m_painter->deviceTransform();
         bool invertible = false;
-        const QTransform toPainter = m_painter->deviceTransform().inverted(&invertible);
+        const QTransform toPainter = toDevice.inverted(&invertible);
         if (invertible)
             device = toPainter.mapRect(device);
+        m_pixelScale = cornerToCornerScale(toDevice);
     }
     const double margin = kDeviceMargin + kMaxPenPixels;
-    return device.adjusted(-margin, -margin, margin, margin);
+    m_deviceLimits = device.adjusted(-margin, -margin, margin, margin);
 }
 
 namespace {
@@ -270,6 +299,18 @@ QPen toQPen(const CPen &pen, const Mapping &mapping)
 }
 
 } // namespace
+
+void CDC::resolvePen()
+{
+    m_qtPen = toQPen(*m_pen, m_mapping);
+    m_runJoin
+        = m_pixelScale > 0.0 ? LineRun::JoinFor(m_qtPen.widthF() * m_pixelScale) : LineRun::kNoBend;
+}
+
+void CDC::flushLines() const
+{
+    m_lines.drawAndClear(m_painter);
+}
 
 CPoint CDC::MoveTo(int x, int y)
 {
@@ -295,9 +336,20 @@ BOOL CDC::LineTo(int x, int y)
         return TRUE;
     QPointF a = toPointF(m_mapping.toDevice(from));
     QPointF b = toPointF(m_mapping.toDevice(to));
-    if (!clipSegment(a, b, deviceLimits()))
+    const bool inside = withinLimits(a) && withinLimits(b);
+    // Only round-capped lines join into runs: one pixel wide lines end flat, and a polyline
+    // would fill the notch between two of them.
+    if (inside && m_qtPen.capStyle() == Qt::RoundCap) {
+        if (!m_lines.extend(a, b)) {
+            flushLines();
+            m_lines.start(m_qtPen, m_runJoin, a, b);
+        }
         return TRUE;
-    m_painter->setPen(toQPen(*m_pen, m_mapping));
+    }
+    flushLines();
+    if (!clipSegment(a, b, m_deviceLimits))
+        return TRUE;
+    m_painter->setPen(m_qtPen);
     m_painter->drawLine(QLineF(a, b));
     return TRUE;
 }
@@ -323,14 +375,24 @@ BOOL CDC::drawShape(bool ellipse, int left, int top, int right, int bottom)
     }
     if (m_painter == nullptr)
         return TRUE;
+    flushLines();
     const QRectF box = QRectF(toPointF(m_mapping.toDevice(POINT {left, top})),
         toPointF(m_mapping.toDevice(POINT {right, bottom})))
                            .normalized();
-    if (!box.intersects(deviceLimits()))
+    if (!box.intersects(m_deviceLimits))
         return TRUE;
     const QRectF limit(-kShapeLimit, -kShapeLimit, 2 * kShapeLimit, 2 * kShapeLimit);
     const QRectF shape = box.intersected(limit);
-    m_painter->setPen(toQPen(*m_pen, m_mapping));
+    // A rectangle's corners bend by a right angle: mitred or bevelled where that fills the
+    // pixels that the round join fills (dclinerun.h), which is much cheaper to stroke. An
+    // ellipse has no corners, so its join does not matter.
+    if (m_runJoin.gentleCosine < 0.0) {
+        QPen pen = m_qtPen;
+        pen.setJoinStyle(m_runJoin.style);
+        m_painter->setPen(pen);
+    } else {
+        m_painter->setPen(m_qtPen);
+    }
     m_painter->setBrush(Qt::white);
     if (ellipse)
         m_painter->drawEllipse(shape);
@@ -357,26 +419,47 @@ BOOL CDC::TextOut(int x, int y, const char *text, int length)
     }
     if (m_painter == nullptr)
         return TRUE;
-    const QFontMetrics metrics(m_qtFont, m_painter->device());
-    const QRectF cell(
-        0.0, 0.0, metrics.horizontalAdvance(string), metrics.ascent() + metrics.descent());
+    flushLines();
+    const QFontMetrics &metrics = *m_metrics;
+    const QRectF cell(0.0, 0.0, advanceOf(string), metrics.ascent() + metrics.descent());
     const QPointF origin = toPointF(m_mapping.toDevice(POINT {x, y}));
+    const LONG escapement = m_font->logFont().lfEscapement;
+    if (!m_painterHasFont) {
+        m_painter->setFont(m_qtFont);
+        m_painterHasFont = true;
+    }
+    if (escapement == 0) {
+        if (!cell.translated(origin).intersects(m_deviceLimits))
+            return TRUE;
+        if (m_bkMode == OPAQUE)
+            m_painter->fillRect(cell.translated(origin), Qt::white);
+        m_painter->setPen(Qt::black);
+        m_painter->drawText(QPointF(origin.x(), origin.y() + metrics.ascent()), string);
+        return TRUE;
+    }
     // The escapement turns counterclockwise on the screen; Qt's angles turn clockwise
     // because its y axis points down.
     QTransform turn;
     turn.translate(origin.x(), origin.y());
-    turn.rotate(-double(m_font->logFont().lfEscapement) / 10.0);
-    if (!turn.mapRect(cell).intersects(deviceLimits()))
+    turn.rotate(-double(escapement) / 10.0);
+    if (!turn.mapRect(cell).intersects(m_deviceLimits))
         return TRUE;
     m_painter->save();
     m_painter->setTransform(turn, true);
-    m_painter->setFont(m_qtFont);
     if (m_bkMode == OPAQUE)
         m_painter->fillRect(cell, Qt::white);
     m_painter->setPen(Qt::black);
     m_painter->drawText(QPointF(0.0, metrics.ascent()), string);
     m_painter->restore();
     return TRUE;
+}
+
+// The width of a text in the selected font, in pixels; the font keeps what it measured.
+int CDC::advanceOf(const QString &text) const
+{
+    const QPaintDevice *device = m_painter ? m_painter->device() : nullptr;
+    return m_font->measuredAdvance(
+        *m_metrics, m_qtFont.pixelSize(), device ? device->logicalDpiY() : 0, text);
 }
 
 BOOL CDC::TextOut(int x, int y, const char *text)
@@ -388,8 +471,8 @@ CSize CDC::GetTextExtent(const char *text, int length) const
 {
     if (text == nullptr || length < 0)
         return CSize();
-    const QFontMetrics metrics(m_qtFont, m_painter ? m_painter->device() : nullptr);
-    const int width = metrics.horizontalAdvance(qtconvert::toQString(text, length));
+    const QFontMetrics &metrics = *m_metrics;
+    const int width = advanceOf(qtconvert::toQString(text, length));
     return CSize(m_mapping.lengthToLogicalX(width),
         m_mapping.lengthToLogicalY(metrics.ascent() + metrics.descent()));
 }
@@ -403,7 +486,7 @@ BOOL CDC::GetTextMetrics(TEXTMETRIC *tm) const
 {
     if (tm == nullptr)
         return FALSE;
-    const QFontMetrics metrics(m_qtFont, m_painter ? m_painter->device() : nullptr);
+    const QFontMetrics &metrics = *m_metrics;
     const int cell = metrics.ascent() + metrics.descent();
     const int character = m_qtFont.pixelSize() > 0 ? m_qtFont.pixelSize() : cell;
     tm->tmHeight = m_mapping.lengthToLogicalY(cell);
@@ -437,10 +520,11 @@ int CDC::IntersectClipRect(int left, int top, int right, int bottom)
         op.box = CRect(left, top, right, bottom);
         m_recorder->add(std::move(op));
     }
+    flushLines();
     const QRectF requested = QRectF(toPointF(m_mapping.toDevice(POINT {left, top})),
         toPointF(m_mapping.toDevice(POINT {right, bottom})))
                                  .normalized()
-                                 .intersected(deviceLimits());
+                                 .intersected(m_deviceLimits);
     m_clip = m_clip ? m_clip->intersected(requested) : requested;
     if (m_painter != nullptr)
         m_painter->setClipRect(*m_clip, Qt::ReplaceClip);
@@ -458,6 +542,7 @@ int CDC::SelectClipRgn(CRgn *region)
         op.kind = DrawOp::ClearClip;
         m_recorder->add(std::move(op));
     }
+    flushLines();
     m_clip.reset();
     if (m_painter != nullptr)
         m_painter->setClipping(false);

@@ -19,14 +19,25 @@
 //
 // The surface sets the painter's pen, brush and font for each primitive and owns its clip
 // (SelectClipRgn(nullptr) switches the painter's clipping off); it leaves the painter's world
-// transform and render hints as the caller set them. Geometry far outside the device is cut
-// off before it reaches the painter, so any int coordinate and any pen width is safe.
+// transform and render hints as the caller set them, before making the surface. Geometry far
+// outside the device is cut off before it reaches the painter, so any int coordinate and any
+// pen width is safe.
+//
+// Connected LineTo calls in one wide pen are collected and drawn as one polyline when the
+// pen, the clip or the mapping changes, before a shape or a text, and when the surface ends
+// (or painter() is asked for). The picture is the one that drawing each line on its own with
+// round caps gives; a recorder still sees every line.
 
 #include "platform/mapping.h"
 #include "platform/types.h"
 
+#include "platform/dclinerun.h"
+
 #include <QFont>
+#include <QFontMetrics>
+#include <QPen>
 #include <QRectF>
+#include <QString>
 #include <memory>
 #include <optional>
 
@@ -56,7 +67,8 @@ public:
     CDC(const CDC &) = delete;
     CDC &operator=(const CDC &) = delete;
 
-    // A screen's size in pixels and its physical size (QScreen::physicalSize, mm * 100).
+    // A screen's size in (logical) pixels and in 0.01 mm at its logical resolution, the
+    // logical inch of a scaled desktop.
     static DeviceExtents ScreenExtents(const QScreen *screen);
     // A paint device's size in device pixels and, from its resolution, in 0.01 mm. For a
     // QPrinter that is the printable area of the page in printer dots.
@@ -102,7 +114,14 @@ public:
     // ---- layer access
     // Every primitive is also handed to the recorder (null detaches); see drawrecorder.h.
     void AttachRecorder(DrawRecorder *recorder) { m_recorder = recorder; }
-    QPainter *painter() const { return m_painter; }
+    // The painter, with every line drawn so far on it. Whoever draws with it may change its
+    // font, so the surface sets its own again before the next text.
+    QPainter *painter() const
+    {
+        flushLines();
+        m_painterHasFont = false;
+        return m_painter;
+    }
     // The Qt font the selected font resolves to on this surface (pixel size applied).
     const QFont &qtFont() const { return m_qtFont; }
     // How many pens or fonts were released while selected in this surface.
@@ -112,7 +131,15 @@ private:
     friend class CGdiObject;
     void objectReleased(CGdiObject *object);
     void resolveFont();
-    QRectF deviceLimits() const;
+    void resolvePen();
+    void updateDeviceLimits();
+    void flushLines() const;
+    bool withinLimits(QPointF p) const
+    {
+        return p.x() >= m_deviceLimits.left() && p.x() <= m_deviceLimits.right()
+            && p.y() >= m_deviceLimits.top() && p.y() <= m_deviceLimits.bottom();
+    }
+    int advanceOf(const QString &text) const;
     void recordShape(int kind, int left, int top, int right, int bottom);
     BOOL drawShape(bool ellipse, int left, int top, int right, int bottom);
 
@@ -125,6 +152,14 @@ private:
     CPen *m_pen = nullptr;
     CFont *m_font = nullptr;
     QFont m_qtFont;
+    std::optional<QFontMetrics> m_metrics; // of m_qtFont on the painter's device
+    QPen m_qtPen; // the selected pen under the current mapping
+    mutable bool m_painterHasFont = false; // the painter's font is m_qtFont
+    QRectF m_deviceLimits; // in the painter's coordinates
+    double m_pixelScale = 1.0; // device pixels per painter unit, 0 when not whole (dc.cpp)
+    LineRun::Join m_runJoin = LineRun::kNoBend; // of the selected pen (dclinerun.h)
+    // Connected lines not yet drawn; drawing them changes nothing a caller sees of the surface.
+    mutable LineRun m_lines;
     int m_bkMode = OPAQUE;
     CPoint m_position;
     std::optional<QRectF> m_clip; // device pixels

@@ -3,6 +3,11 @@
 
 #include "platform/gdiobject.h"
 
+#include <QHash>
+#include <QString>
+
+class QFontMetrics;
+
 constexpr int LF_FACESIZE = 32;
 
 constexpr LONG FW_DONTCARE = 0;
@@ -55,6 +60,16 @@ public:
     // Layer accessor (valid while created).
     const LOGFONT &logFont() const { return m_logFont; }
 
+    // The width in pixels of a text in this font as `metrics` measure it. A font lives for
+    // many paints, and each paint measures the same labels and headers again; widths are
+    // kept while the font is measured at one pixel size and resolution (a printed page
+    // measures anew), up to a bound.
+    int measuredAdvance(
+        const QFontMetrics &metrics, int pixelSize, int dpi, const QString &text) const;
+
 private:
     LOGFONT m_logFont {};
+    mutable QHash<QString, int> m_advances;
+    mutable int m_advancesPixelSize = 0;
+    mutable int m_advancesDpi = 0;
 };

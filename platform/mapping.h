@@ -5,8 +5,9 @@
 //
 // MM_TEXT: one logical unit is one device pixel, y grows downward (extents 1, 1).
 // MM_HIMETRIC: one logical unit is 0.01 mm, y grows upward. The window extent is the
-// device's physical size in 0.01 mm and the viewport extent its size in device pixels with
-// the height negative, which turns the y axis over without turning text upside down.
+// device's size in 0.01 mm (a screen's at its logical resolution, see CDC::ScreenExtents)
+// and the viewport extent its size in device pixels with the height negative, which turns
+// the y axis over without turning text upside down.
 //
 // Every conversion is integer arithmetic on 64 bits, rounded to the nearest unit (halves
 // away from zero) and saturated to the 32-bit range, so no coordinate can overflow.

@@ -157,7 +157,12 @@ BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL bUpdate)
     QLabel *label = m_panes[std::size_t(nIndex)].label;
     if (!label)
         return FALSE;
-    label->setText(QString::fromLatin1(lpszNewText ? lpszNewText : ""));
+    const QString text = QString::fromLatin1(lpszNewText ? lpszNewText : "");
+    // The same text again shows nothing new: repainting it would only cost the window one
+    // more repaint pass, since every paint of the plot writes all the panes.
+    if (text == label->text())
+        return TRUE;
+    label->setText(text);
     if (bUpdate) {
         // During a paint the label is painted with the rest of the window, else at once.
         if (CPaintDC::IsPainting())

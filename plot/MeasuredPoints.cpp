@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr double kSymbolHalfSizePixels = 8.0 / 1.4; // about 5.7 device pixels
-
 // A row holds a point when both its conversion and its time are nonzero. All 100 marks are
 // written, so a row emptied since the last paint leaves the sums from the next one on.
 void RefreshPointsInUse()
@@ -66,7 +64,10 @@ void CVelkonarView::DrawPoints(CDC *pDC)
     RefreshPointsInUse();
 
     const PlotMapping mapping;
-    const double h = CConversions::IntToDouble(m_nUnitsPerPixel) * kSymbolHalfSizePixels;
+    // About 5.7 device pixels. Multiplied by 8 first and then divided: grouping the constants
+    // gives a different double for many widths (21 * 8 / 1.4 is 120.00000000000001, against
+    // 120 for 21 * (8 / 1.4)), and the truncated corners can then differ by a unit.
+    const double h = CConversions::IntToDouble(m_nUnitsPerPixel) * 8.0 / 1.4;
 
     CPen *pOldPen = nullptr;
     bool penChanged = false;

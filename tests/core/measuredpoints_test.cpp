@@ -131,6 +131,20 @@ TEST_F(MeasuredPointsTest, SymbolsOnPaperScaleWithTheUnitsPerPixel)
     EXPECT_EQ(ops[0].pen.width, 50);
 }
 
+// The half size is units * 8.0 / 1.4, evaluated left to right: at 21 units per pixel that is
+// 120.00000000000001, not the 120 of 21 * (8.0 / 1.4), so a point at x 140 has its left
+// edge truncated to 19.
+TEST_F(MeasuredPointsTest, HalfSizeMultipliesBeforeItDivides)
+{
+    view->m_nUnitsPerPixel = 21;
+    Type(1, "0.5", "-4.3"); // x = 20000 * -4.3 / 100 + 1000 = 140
+    g_points[0].nSymbol = 2;
+    Draw();
+    const std::vector<DrawOp> ops = Symbols();
+    ASSERT_EQ(ops.size(), 1u);
+    EXPECT_EQ(ops[0].box, CRect(19, -6120, 260, -5880));
+}
+
 struct InUseCase
 {
     const char *name;

@@ -67,7 +67,11 @@ TEST(Surface, ExtentsOfAPaintDeviceAndOfAScreen)
     ASSERT_NE(screen, nullptr);
     const DeviceExtents ofScreen = CDC::ScreenExtents(screen);
     EXPECT_EQ(ofScreen.pixels, CSize(screen->size().width(), screen->size().height()));
-    EXPECT_NEAR(ofScreen.hundredthsOfMm.cx, screen->physicalSize().width() * 100.0, 0.5);
+    // Millimetres at the logical resolution: a logical inch of 2540 hundredths.
+    EXPECT_NEAR(ofScreen.hundredthsOfMm.cx,
+        screen->size().width() * 2540.0 / screen->logicalDotsPerInchX(), 0.5);
+    EXPECT_NEAR(ofScreen.hundredthsOfMm.cy,
+        screen->size().height() * 2540.0 / screen->logicalDotsPerInchY(), 0.5);
 }
 
 TEST(Surface, StartsInTextModeAndReportsItsExtentsAndPrintingUnderHimetric)

@@ -48,8 +48,12 @@ TEST(Font, IsResizedWhenTheMappingChangesUnderIt)
     CDC dc(nullptr, kSurface);
     dc.SelectObject(&font);
     EXPECT_EQ(dc.qtFont().pixelSize(), 540); // MM_TEXT: units are pixels
+    const double large = dc.GetTextExtent("Fractional").cx;
     dc.SetMapMode(MM_HIMETRIC);
     EXPECT_EQ(dc.qtFont().pixelSize(), 22);
+    // Measured anew at the new size, not taken from the widths the font kept at the old one.
+    const double small = dc.GetTextExtent("Fractional").cx / 25.0;
+    EXPECT_NEAR(small, large * 22 / 540, 3);
 }
 
 TEST(Font, MetricsAndExtentsAreInLogicalUnits)

@@ -82,7 +82,8 @@ TEST_F(Frame, ViewPaintsWithTheScreensExtents)
     const QScreen *screen = view()->GetWidget()->screen();
     EXPECT_EQ(view()->viewportExt.cx, screen->size().width());
     EXPECT_EQ(view()->viewportExt.cy, -screen->size().height());
-    EXPECT_EQ(view()->windowExt.cx, qRound(screen->physicalSize().width() * 100));
+    EXPECT_EQ(view()->windowExt.cx,
+        qRound(screen->size().width() * 2540.0 / screen->logicalDotsPerInchX()));
 }
 
 // Invalidate(TRUE) paints nothing at once; the next paint redraws the whole client area over

@@ -86,6 +86,36 @@ TEST_F(StatusBar, PaneTextsWrittenDuringThePaintShowAtOnce)
     EXPECT_FALSE(frame()->m_wndStatusBar.SetPaneText(6, "beyond the panes"));
 }
 
+// Every paint of the plot writes all the panes; a pane whose text stays the same must not
+// cost the window another repaint pass.
+TEST_F(StatusBar, OnlyAChangedPaneTextRepaintsThePane)
+{
+    struct PaintCounter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame()->GetWidget()));
+    CStatusBar &bar = frame()->m_wndStatusBar;
+    ASSERT_TRUE(bar.SetPaneText(3, "N Inc= 0.1"));
+    QCoreApplication::processEvents();
+    qtStatusBar(frame())->findChildren<QLabel *>().at(3)->installEventFilter(&counter);
+
+    EXPECT_TRUE(bar.SetPaneText(3, "N Inc= 0.1"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
+
+    EXPECT_TRUE(bar.SetPaneText(3, "N Inc= 0.2"));
+    QCoreApplication::processEvents();
+    EXPECT_GE(counter.paints, 1);
+    EXPECT_EQ(bar.GetPaneText(3), "N Inc= 0.2");
+}
+
 TEST_F(StatusBar, StatusTipsOfMenusAndButtonsWriteNothing)
 {
     ASSERT_TRUE(start());
