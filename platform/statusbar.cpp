@@ -61,6 +61,76 @@ private:
     QWidget *m_strip;
 };
 
+// A pane. Every paint of the plot writes the panes; a text written during a paint is shown
+// by the same repaint pass, so it is set without asking for another pass: the panes are part
+// of every pass of the frame, and the view, which paints its whole area, is painted before
+// the rest of the window in a pass. Should the pane not be painted after the write within
+// that pass after all, it asks for its repaint once the pass is over.
+class PaneLabel : public QLabel
+{
+public:
+    // The panes written during a paint are part of every repaint pass of the frame.
+    bool fedByPaints() const { return m_fedByPaints; }
+
+    void setTextInPaint(const QString &text)
+    {
+        m_fedByPaints = true;
+        const bool wasDisabled = testAttribute(Qt::WA_UpdatesDisabled);
+        setAttribute(Qt::WA_UpdatesDisabled, true);
+        setText(text);
+        setAttribute(Qt::WA_UpdatesDisabled, wasDisabled);
+        if (m_paintOwed)
+            return;
+        m_paintOwed = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_paintOwed) {
+                    m_paintOwed = false;
+                    update();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        m_paintOwed = false;
+        QLabel::paintEvent(event);
+    }
+
+private:
+    bool m_fedByPaints = false;
+    bool m_paintOwed = false; // written during a paint and not painted since
+};
+
+// Before each repaint pass of the frame, the panes that paints write are marked for
+// repainting with it, so that a pane the view's paint changes is painted in that pass.
+class PanesInEveryPass : public QObject
+{
+public:
+    explicit PanesInEveryPass(QWidget *room)
+        : QObject(room)
+        , m_room(room)
+    { }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest) {
+            for (QLabel *label : m_room->findChildren<QLabel *>()) {
+                if (static_cast<PaneLabel *>(label)->fedByPaints())
+                    label->update();
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_room;
+};
+
 } // namespace
 
 BOOL CStatusBar::Create(CWnd *pParentWnd, DWORD dwStyle, UINT nID)
@@ -74,8 +144,10 @@ BOOL CStatusBar::Create(CWnd *pParentWnd, DWORD dwStyle, UINT nID)
     auto *room = new PaneRoom;
     bar->addWidget(room, 1);
     m_panesLayout = room->panes();
-    if (auto *frame = qobject_cast<QMainWindow *>(pParentWnd ? pParentWnd->GetWidget() : nullptr))
+    if (auto *frame = qobject_cast<QMainWindow *>(pParentWnd ? pParentWnd->GetWidget() : nullptr)) {
         frame->setStatusBar(bar);
+        frame->installEventFilter(new PanesInEveryPass(room));
+    }
     return TRUE;
 }
 
@@ -90,7 +162,7 @@ BOOL CStatusBar::SetIndicators(const UINT *lpIDArray, int nIDCount)
     BOOL allFound = TRUE;
     for (int i = 0; i < nIDCount; ++i) {
         const UINT nID = lpIDArray[i];
-        auto *label = new QLabel;
+        auto *label = new PaneLabel;
         if (nID != ID_SEPARATOR) {
             const std::string text = AfxLoadString(nID);
             if (text.empty()) {
@@ -162,14 +234,13 @@ BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL bUpdate)
     // more repaint pass, since every paint of the plot writes all the panes.
     if (text == label->text())
         return TRUE;
-    label->setText(text);
-    if (bUpdate) {
-        // During a paint the label is painted with the rest of the window, else at once.
-        if (CPaintDC::IsPainting())
-            label->update();
-        else
-            label->repaint();
+    if (CPaintDC::IsPainting()) {
+        static_cast<PaneLabel *>(label)->setTextInPaint(text);
+        return TRUE;
     }
+    label->setText(text);
+    if (bUpdate)
+        label->repaint();
     return TRUE;
 }
 

@@ -1,5 +1,7 @@
 #include "shell_fixture.h"
 
+#include "platform/paintdc.h"
+
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
@@ -114,6 +116,96 @@ TEST_F(StatusBar, OnlyAChangedPaneTextRepaintsThePane)
     QCoreApplication::processEvents();
     EXPECT_GE(counter.paints, 1);
     EXPECT_EQ(bar.GetPaneText(3), "N Inc= 0.2");
+}
+
+// Counts the repaint passes of a window and the paints of a widget in it, and keeps the
+// text a label showed at its last paint.
+struct PassesAndPaints : QObject
+{
+    int passes = 0;
+    int paints = 0;
+    QString paintedText;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            ++passes;
+        auto *label = qobject_cast<QLabel *>(watched);
+        if (label && event->type() == QEvent::Paint) {
+            ++paints;
+            paintedText = label->text();
+        }
+        return false;
+    }
+    // Runs the event loop until a round brings no more pass.
+    void settle()
+    {
+        int before = -1;
+        while (before != passes) {
+            before = passes;
+            QCoreApplication::processEvents();
+        }
+    }
+};
+
+// A paint of the view that changes a pane is shown, pane and all, by one repaint pass.
+TEST_F(StatusBar, APaneThePaintChangesIsShownByTheSamePass)
+{
+    ASSERT_TRUE(start());
+    QWidget *window = frame()->GetWidget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    PassesAndPaints watch;
+    window->installEventFilter(&watch);
+    QLabel *pane = qtStatusBar(frame())->findChildren<QLabel *>().at(0);
+    pane->installEventFilter(&watch);
+    view()->Invalidate(TRUE);
+    watch.settle();
+
+    for (int change = 0; change < 3; ++change) {
+        SCOPED_TRACE(change);
+        watch.passes = watch.paints = 0;
+        view()->Invalidate(TRUE);
+        watch.settle();
+        const QString written = QString::fromStdString("draw " + std::to_string(view()->draws));
+        EXPECT_EQ(watch.passes, 1);
+        EXPECT_GE(watch.paints, 1);
+        EXPECT_EQ(watch.paintedText, written);
+        EXPECT_EQ(frame()->m_wndStatusBar.GetPaneText(0), written.toStdString());
+    }
+}
+
+// A pane written during a paint that its window does not repaint (here another window's)
+// still shows its new text, in a pass of its own.
+TEST_F(StatusBar, APaneWrittenDuringAnotherWindowsPaintIsRepaintedAfterIt)
+{
+    // Writes the pane from the paint of its window.
+    struct PaneWriter : QObject
+    {
+        CWnd *wnd = nullptr;
+        CStatusBar *bar = nullptr;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                CPaintDC dc(wnd);
+                bar->SetPaneText(2, "k = 0.5");
+            }
+            return false;
+        }
+    };
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame()->GetWidget()));
+    PassesAndPaints watch;
+    qtStatusBar(frame())->findChildren<QLabel *>().at(2)->installEventFilter(&watch);
+    QCoreApplication::processEvents();
+
+    CWnd other;
+    ASSERT_TRUE(other.Create(nullptr, "other", WS_POPUP, CRect(0, 0, 100, 100), nullptr, 0));
+    PaneWriter writer;
+    writer.wnd = &other;
+    writer.bar = &frame()->m_wndStatusBar;
+    other.GetWidget()->installEventFilter(&writer);
+    other.GetWidget()->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watch.paintedText == QLatin1String("k = 0.5"); }));
+    other.DestroyWindow();
 }
 
 TEST_F(StatusBar, StatusTipsOfMenusAndButtonsWriteNothing)
