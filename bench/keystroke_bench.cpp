@@ -36,14 +36,16 @@ public:
     int count = 0;
 
     void Watch(QWidget *window) { window->installEventFilter(this); }
-    // Runs the event loop until a round passes with no repaint pass: the repaint that the
-    // change asked for, and any further pass it caused, are finished.
+    // Runs the event loop until several rounds in a row pass with no repaint pass: the
+    // repaint that the change asked for, and any further pass it caused (maybe at the end
+    // of a chain of events posted one after the other), are finished.
     void Settle()
     {
-        int before = -1;
-        while (before != count) {
-            before = count;
+        for (int quiet = 0; quiet < 10; ++quiet) {
+            const int before = count;
             QCoreApplication::processEvents();
+            if (count != before)
+                quiet = -1;
         }
     }
 

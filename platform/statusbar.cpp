@@ -44,10 +44,15 @@ protected:
     }
     bool event(QEvent *event) override
     {
-        // A pane changed its width or was added: the strip takes its new size.
+        // A pane changed its width or was added: the strip takes its new size. A new text
+        // in a pane of fixed width asks for a new layout too; the bar is told only of a real
+        // change of size, since it repaints itself whole at each new layout.
         if (event->type() == QEvent::LayoutRequest) {
             placeStrip();
-            updateGeometry();
+            if (m_strip->sizeHint() != m_stripHint) {
+                m_stripHint = m_strip->sizeHint();
+                updateGeometry();
+            }
         }
         return QWidget::event(event);
     }
@@ -59,6 +64,7 @@ private:
     }
 
     QWidget *m_strip;
+    QSize m_stripHint; // the strip's size hint the bar last learnt of
 };
 
 // A pane. Every paint of the plot writes the panes; a text written during a paint is shown

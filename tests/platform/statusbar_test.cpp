@@ -136,13 +136,15 @@ struct PassesAndPaints : QObject
         }
         return false;
     }
-    // Runs the event loop until a round brings no more pass.
+    // Runs the event loop until several rounds in a row bring no more pass: a pass may
+    // follow a chain of events posted one after the other.
     void settle()
     {
-        int before = -1;
-        while (before != passes) {
-            before = passes;
+        for (int quiet = 0; quiet < 10; ++quiet) {
+            const int before = passes;
             QCoreApplication::processEvents();
+            if (passes != before)
+                quiet = -1;
         }
     }
 };
