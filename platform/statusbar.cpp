@@ -126,7 +126,7 @@ protected:
     {
         if (event->type() == QEvent::UpdateRequest) {
             for (QLabel *label : m_room->findChildren<QLabel *>()) {
-                if (static_cast<PaneLabel *>(label)->fedByPaints())
+                if (auto *pane = dynamic_cast<PaneLabel *>(label); pane && pane->fedByPaints())
                     label->update();
             }
         }
