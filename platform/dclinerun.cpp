@@ -21,6 +21,17 @@ bool bendsSharply(QPointF a, QPointF b, QPointF c, double gentleCosine)
     return dot <= 0.0 || dot * dot <= gentleCosine * gentleCosine * lengths2;
 }
 
+// Whether c lies straight on from a through b. The points are whole device pixels, so the
+// products are exact.
+bool goesStraightOn(QPointF a, QPointF b, QPointF c)
+{
+    const double inX = b.x() - a.x();
+    const double inY = b.y() - a.y();
+    const double outX = c.x() - b.x();
+    const double outY = c.y() - b.y();
+    return inX * outY == inY * outX && inX * outX + inY * outY > 0.0;
+}
+
 } // namespace
 
 // Where the lines' ends lie on pixel corners, pixel centres lie at squared distances 0.5, 2.5,
@@ -69,6 +80,12 @@ bool LineRun::extend(QPointF from, QPointF to)
     if (to == from)
         return true; // its round caps lie within the run's cap or join at this point
     const std::size_t n = m_points.size();
+    if (n >= 2 && goesStraightOn(m_points[n - 2], m_points[n - 1], to)) {
+        // The stroke of the longer line is the stroke of the two: the point between them
+        // would only cost the stroker a join.
+        m_points.back() = to;
+        return true;
+    }
     if (n >= 2 && bendsSharply(m_points[n - 2], m_points[n - 1], to, m_gentleCosine))
         return false;
     m_points.push_back(to);
@@ -83,6 +100,8 @@ void LineRun::drawAndClear(QPainter *painter)
         if (m_points.size() == 1) {
             painter->setPen(m_pen);
             painter->drawLine(QLineF(m_points[0], m_points[0])); // a dot in the round caps
+        } else if (m_runCap == Qt::SquareCap && m_pen.joinStyle() != Qt::RoundJoin) {
+            fillOutline(painter);
         } else {
             QPen pen = m_pen;
             pen.setCapStyle(m_runCap);
@@ -91,4 +110,16 @@ void LineRun::drawAndClear(QPainter *painter)
         }
     }
     m_points.clear();
+}
+
+void LineRun::fillOutline(QPainter *painter)
+{
+    const LineOutline::Join join
+        = m_pen.joinStyle() == Qt::BevelJoin ? LineOutline::Join::Bevel : LineOutline::Join::Mitre;
+    const std::vector<QPointF> &outline = m_outline.build(m_points, m_pen.widthF() / 2.0, join);
+    const QBrush brush = painter->brush();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(m_pen.color());
+    painter->drawPolygon(outline.data(), int(outline.size()), Qt::WindingFill);
+    painter->setBrush(brush);
 }

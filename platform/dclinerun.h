@@ -5,6 +5,8 @@
 // many times cheaper to stroke. At a sharp bend the run ends and a new one begins at the same
 // point, so that the two round caps there stand in for a round join.
 
+#include "platform/lineoutline.h"
+
 #include <QPen>
 #include <QPointF>
 #include <vector>
@@ -37,8 +39,12 @@ public:
     void drawAndClear(QPainter *painter);
 
 private:
+    // Fills the run's outline: what stroking it with square caps fills, built more cheaply.
+    void fillOutline(QPainter *painter);
+
     QPen m_pen;
     double m_gentleCosine = 2.0;
     Qt::PenCapStyle m_runCap = Qt::RoundCap;
     std::vector<QPointF> m_points; // without repeats
+    LineOutline m_outline;
 };
