@@ -51,6 +51,9 @@ void PlotViewTest::SetUp()
 void PlotViewTest::TearDown()
 {
     view->DestroyWindow(); // a view deletes itself with its window
+    // The first paint made the dialog; a later test of any fixture starts without it.
+    if (g_paramBox.GetSafeHwnd())
+        g_paramBox.DestroyWindow();
 }
 
 void PlotViewTest::ResizeClient(int width, int height)
