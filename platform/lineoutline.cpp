@@ -10,8 +10,11 @@
 // Taken as chains of edges, this outline is the sum of one loop round each line's body, one
 // round each outer wedge and one round each cap, all turning the same way: the edges they
 // share cancel, and what is left is the inner side's detour through the bend's point. So its
-// winding number is non-zero exactly where one of them covers. A cap's corner and the line's
-// offset end lie on one straight edge, so the offset ends at the run's two ends are left out.
+// winding number is non-zero exactly where one of them covers.
+//
+// Every offset end is a corner of the outline, even where it lies on a straight edge (next to
+// a cap's corner): the filler rounds corners to 1/64 pixel, and an edge drawn through other
+// corners can fall on the other side of a pixel centre that lies closer to it than that.
 const std::vector<QPointF> &LineOutline::build(
     const std::vector<QPointF> &points, double halfWidth, Join join)
 {
