@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <ostream>
+#include <string>
 
 // Texts in failure messages as text, not as arrays of characters.
 inline void PrintTo(const QString &text, std::ostream *os)
@@ -83,9 +85,21 @@ protected:
 
     void TearDown() override
     {
-        if (m_program.state() != QProcess::NotRunning) {
+        const bool wasRunning = m_program.state() != QProcess::NotRunning;
+        if (wasRunning) {
             m_program.kill();
             m_program.waitForFinished(5000);
+        }
+        // A window that never came may be a program that ended early or said why.
+        if (HasFailure()) {
+            std::cerr << "The program "
+                      << (wasRunning ? std::string("was still running")
+                                 : m_program.exitStatus() == QProcess::CrashExit
+                                 ? std::string("had crashed")
+                                 : "had ended with status " + std::to_string(m_program.exitCode()))
+                      << "; what it wrote:\n"
+                      << m_program.readAllStandardError().toStdString()
+                      << m_program.readAllStandardOutput().toStdString() << std::endl;
         }
     }
 
