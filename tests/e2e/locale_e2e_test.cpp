@@ -46,7 +46,7 @@ protected:
         Output(QStringLiteral("xdotool"),
             {QStringLiteral("mousemove"), QStringLiteral("1270"), QStringLiteral("1010")});
         Keys(frame, {QStringLiteral("alt+v")});
-        QThread::msleep(300); // the popup opens
+        EXPECT_TRUE(WaitFor(MenuIsOpen)) << "no View menu";
         Keys({}, {QStringLiteral("Return")});
         const QString dialog = WaitForWindow(QStringLiteral("Parameters"));
         EXPECT_FALSE(dialog.isEmpty()) << "View > Parameter Box shows no dialog";
@@ -54,14 +54,13 @@ protected:
             return run;
         Keys(dialog, {QStringLiteral("End"), QStringLiteral("5")});
         Keys(dialog, {QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
-        run.reactionOrder = ClipboardOnceItHolds(QStringLiteral("15"));
+        run.reactionOrder = ClipboardOnceItIs(QStringLiteral("15"));
         Keys(dialog, {QStringLiteral("Tab"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
-        run.rateConstant = ClipboardOnceItHolds(QStringLiteral("0.05"));
+        run.rateConstant = ClipboardOnceItIs(QStringLiteral("0.05"));
         run.messageShown = !ViewableWindow(QStringLiteral("Velkonar")).isEmpty();
         Keys(dialog, {QStringLiteral("Escape")});
         run.frame = SettledScreenshot(frame);
-        m_program.kill();
-        m_program.waitForFinished(5000);
+        Stop();
         return run;
     }
 };
@@ -95,11 +94,7 @@ TEST_F(CommaLocaleRoad, PrintedPageKeepsThePeriod)
 {
     SKIP_PRINTING_IF(print_readback::ServerMissing());
     ASSERT_TRUE(LocaleInstalled(kGerman)) << "scripts/setup generates " << kGerman.toStdString();
-    const QString file
-        = m_dir.filePath(QStringLiteral("vk%1-comma.dat").arg(QCoreApplication::applicationPid()));
-    QFile data(file);
-    ASSERT_TRUE(data.open(QIODevice::WriteOnly));
-    data.close();
+    const QString file = DataFile(QStringLiteral("comma"));
     const QString pdf = print_readback::PdfFor(QFileInfo(file).fileName());
     QFile::remove(pdf);
 

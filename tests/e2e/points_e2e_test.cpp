@@ -94,13 +94,9 @@ protected:
         Start();
         m_frame = WaitForWindow(QStringLiteral("Untitled - Velkonar"));
         ASSERT_FALSE(m_frame.isEmpty()) << "no main window";
-        Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), m_frame});
-        const int before = VisibleWindowCount();
-        Xdo({QStringLiteral("key"), QStringLiteral("alt+v")});
-        // The menu's window has no plain X name to search by; it is one more of the program's.
-        ASSERT_TRUE(WaitFor([&] { return VisibleWindowCount() > before; }))
-            << "the View menu did not open";
-        Xdo({QStringLiteral("key"), QStringLiteral("Return")});
+        Keys(m_frame, {QStringLiteral("alt+v")});
+        ASSERT_TRUE(WaitFor(MenuIsOpen)) << "the View menu did not open";
+        Keys({}, {QStringLiteral("Return")});
         m_dialog = WaitForWindow(QStringLiteral("Parameters"));
         ASSERT_FALSE(m_dialog.isEmpty()) << "View > Parameter Box showed no dialog";
         ASSERT_TRUE(WaitFor([this] {
@@ -112,14 +108,6 @@ protected:
             return CountPixels(m_panes, IsDark) > 50;
         })) << "the status panes show no text";
     }
-
-    QStringList VisibleWindows() const
-    {
-        return Xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                       QStringLiteral("--pid"), QString::number(m_program.processId())})
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-    int VisibleWindowCount() const { return int(VisibleWindows().size()); }
 
     // Whether the first window is stacked above the second (the root's children are listed
     // from the top down).
@@ -179,32 +167,9 @@ protected:
             Xdo({QStringLiteral("keyup"), QStringLiteral("shift")});
     }
 
-    static void Keys(const QStringList &keys)
-    {
-        Xdo(QStringList {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")}
-            + keys);
-    }
-
     static void Type(const QString &text)
     {
         Xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
-    }
-
-    static QString Clipboard(const char *selection = "clipboard")
-    {
-        return Output(QStringLiteral("xclip"),
-            {QStringLiteral("-selection"), QLatin1String(selection), QStringLiteral("-o")});
-    }
-
-    // The clipboard once it holds the expected text, or what it holds after waiting for it.
-    static QString ClipboardOnceItIs(const QString &expected, const char *selection = "clipboard")
-    {
-        QString text;
-        WaitFor([&] {
-            text = Clipboard(selection);
-            return text == expected;
-        });
-        return text;
     }
 
     // Puts the text on the X clipboard, served by an xclip of this test until the program
@@ -233,17 +198,6 @@ protected:
             m_clipboardOwner.kill();
             m_clipboardOwner.waitForFinished(5000);
         }
-    }
-
-    // A message box of the program other than the one given, once it shows.
-    QString WaitForBox(const QString &other = QString())
-    {
-        QString box;
-        WaitFor([&] {
-            box = ViewableWindow(QStringLiteral("Velkonar"));
-            return !box.isEmpty() && box != other;
-        });
-        return box != other ? box : QString();
     }
 
     // The text of a message box, selected with a triple click on its first line (which
@@ -283,14 +237,6 @@ protected:
         return false;
     }
 
-    void Answer(const QString &box, const QString &key)
-    {
-        Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), box});
-        Keys({key});
-        EXPECT_TRUE(WaitFor([&] { return ViewableWindow(QStringLiteral("Velkonar")) != box; }))
-            << "the box did not close";
-    }
-
     static constexpr int kPanesHeight = 16;
     QString m_frame;
     QString m_dialog;
@@ -310,13 +256,13 @@ TEST_F(PointsGrid, ClickThenTypedPointsGoIntoTheGrid)
     FocusTheDialog();
     ClickCell(1, 0);
     Type(QStringLiteral("0.5"));
-    Keys({QStringLiteral("Tab")});
+    Keys({}, {QStringLiteral("Tab")});
     Type(QStringLiteral("10"));
-    Keys({QStringLiteral("Return")});
+    Keys({}, {QStringLiteral("Return")});
 
     ClickCell(1, 0);
     ClickCell(1, 1, true);
-    Keys({QStringLiteral("ctrl+c")});
+    Keys({}, {QStringLiteral("ctrl+c")});
     EXPECT_EQ(ClipboardOnceItIs(QStringLiteral("0.5\t10")), QStringLiteral("0.5\t10"));
     ExpectParametersUnchanged();
 }
@@ -331,15 +277,12 @@ TEST_F(PointsGrid, RightButtonMenuOpensInFrontOfTheDialog)
     FocusTheDialog();
     ClickCell(1, 0);
     Type(QStringLiteral("0.25"));
-    Keys({QStringLiteral("Return")});
+    Keys({}, {QStringLiteral("Return")});
 
-    const QStringList before = VisibleWindows();
     ClickCell(1, 0, false, 3);
     QString menu;
     ASSERT_TRUE(WaitFor([&] {
-        for (const QString &id : VisibleWindows())
-            if (!before.contains(id))
-                menu = id;
+        menu = OpenMenu();
         return !menu.isEmpty();
     })) << "no menu";
     EXPECT_TRUE(IsAbove(menu, m_dialog));
@@ -347,7 +290,7 @@ TEST_F(PointsGrid, RightButtonMenuOpensInFrontOfTheDialog)
     EXPECT_FALSE(WaitFor([&] { return !IsAbove(menu, m_dialog); }, 1000))
         << "the dialog came up over the menu";
 
-    Keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    Keys({}, {QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
     EXPECT_EQ(ClipboardOnceItIs(QStringLiteral("0.25")), QStringLiteral("0.25"))
         << "the menu's Copy did not copy the cell";
     ExpectParametersUnchanged();
@@ -367,7 +310,7 @@ TEST_F(PointsGrid, PastedPointsCopyAndCutBackWithEveryDigit)
     FocusTheDialog();
     ClickCell(1, 0);
     ClickCell(2, 1, true);
-    Keys({QStringLiteral("ctrl+v"), QStringLiteral("ctrl+c")});
+    Keys({}, {QStringLiteral("ctrl+v"), QStringLiteral("ctrl+c")});
     // xclip ends once the program owns the clipboard: what it holds now comes from the grid.
     EXPECT_TRUE(m_clipboardOwner.waitForFinished(20000)) << "Ctrl+C did not take the clipboard";
     EXPECT_EQ(ClipboardOnceItIs(block), block) << "copied";
@@ -376,11 +319,11 @@ TEST_F(PointsGrid, PastedPointsCopyAndCutBackWithEveryDigit)
     if (HasFatalFailure())
         return;
     FocusTheDialog();
-    Keys({QStringLiteral("ctrl+x")});
+    Keys({}, {QStringLiteral("ctrl+x")});
     EXPECT_TRUE(m_clipboardOwner.waitForFinished(20000)) << "Ctrl+X did not take the clipboard";
     EXPECT_EQ(ClipboardOnceItIs(block), block) << "cut";
     // Pasted back, and copied with the empty row below, so that the text differs from the cut.
-    Keys({QStringLiteral("ctrl+v"), QStringLiteral("shift+Down"), QStringLiteral("ctrl+c")});
+    Keys({}, {QStringLiteral("ctrl+v"), QStringLiteral("shift+Down"), QStringLiteral("ctrl+c")});
     const QString withRowBelow = block + QStringLiteral("\r\n\t");
     EXPECT_EQ(ClipboardOnceItIs(withRowBelow), withRowBelow) << "cut, pasted back and copied";
     EXPECT_TRUE(ViewableWindow(QStringLiteral("Velkonar")).isEmpty()) << "no message box";
@@ -403,21 +346,21 @@ TEST_F(PointsGrid, PasteOfMoreLinesThanFitFillsTheGridAndSaysWhatWasLeftOut)
         return;
     FocusTheDialog();
     ClickCell(1, 0);
-    Keys({QStringLiteral("ctrl+v")});
+    Keys({}, {QStringLiteral("ctrl+v")});
 
-    const QString question = WaitForBox();
+    const QString question = WaitForMessageBox();
     ASSERT_FALSE(question.isEmpty()) << "no question";
     const QString truncate = QStringLiteral("The dimensions of the data on the clipboard is larger "
                                             "than the selected region. Truncate clipboard data?");
     EXPECT_EQ(BoxTextOnceItIs(question, truncate), truncate);
-    Answer(question, QStringLiteral("n"));
+    EXPECT_TRUE(PressUntilClosed(question, QStringLiteral("n")));
 
-    const QString report = WaitForBox(question);
+    const QString report = WaitForMessageBox(question);
     ASSERT_FALSE(report.isEmpty()) << "nothing said about the 50 lines left out";
     const QString leftOut
         = QStringLiteral("50 lines of the clipboard fell outside the grid and were not pasted.");
     EXPECT_EQ(BoxTextOnceItIs(report, leftOut), leftOut);
-    Answer(report, QStringLiteral("Return"));
+    EXPECT_TRUE(PressUntilClosed(report, QStringLiteral("Return")));
 
     StopClipboardOwner();
     FocusTheDialog();
@@ -426,7 +369,7 @@ TEST_F(PointsGrid, PasteOfMoreLinesThanFitFillsTheGridAndSaysWhatWasLeftOut)
     // Ctrl does not extend the selection, so it takes one Shift+Down per row).
     QStringList keys(99, QStringLiteral("shift+Down"));
     keys << QStringLiteral("shift+Right") << QStringLiteral("ctrl+c");
-    Keys(keys);
+    Keys({}, keys);
     const QString first100 = lines.mid(0, 100).join(QLatin1String("\r\n"));
     const QString copied = ClipboardOnceItIs(first100);
     EXPECT_EQ(copied.count(QLatin1String("\r\n")), 99);

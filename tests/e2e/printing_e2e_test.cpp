@@ -1,5 +1,6 @@
 // The built program printing from the command line on the PDF printer of the test run: it
 // shows no window, so it runs on Qt's offscreen platform and needs no display.
+#include "support/data_file.h"
 #include "support/print_readback.h"
 
 #include <QCoreApplication>
@@ -25,11 +26,8 @@ protected:
     QString PrintFromTheCommandLine(
         const QString &flag, const QString &what, const QStringList &names = {})
     {
-        const QString file = m_dir.filePath(
-            QStringLiteral("vk%1-%2.dat").arg(QCoreApplication::applicationPid()).arg(what));
-        QFile data(file);
-        EXPECT_TRUE(data.open(QIODevice::WriteOnly));
-        data.close();
+        const QString file = DataFile(QDir(m_dir.path()), what);
+        EXPECT_FALSE(file.isEmpty());
         const QString pdf = print_readback::PdfFor(QFileInfo(file).fileName());
         QFile::remove(pdf);
 

@@ -24,15 +24,18 @@ TEST_F(RealProgram, PlainStartShowsTheUntitledFrameWithThePlotAndNoDialog)
     Start();
     const QString frame = WaitForWindow(QStringLiteral("Untitled - Velkonar"));
     ASSERT_FALSE(frame.isEmpty()) << "no main window captioned \"Untitled - Velkonar\"";
-    QThread::msleep(500); // let the first paint finish
+    // The first paint shows the plot once it is done; the dialog would show by then.
+    QImage shot;
+    const bool plotted = WaitFor([&] {
+        shot = Screenshot(frame);
+        return CountPixels(shot, IsCurveRed) > 300 && CountPixels(shot, IsBlack) > 2000;
+    });
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_TRUE(plotted) << "red pixels (the current line): " << CountPixels(shot, IsCurveRed)
+                         << ", black (frame, ticks, labels): " << CountPixels(shot, IsBlack);
     EXPECT_TRUE(ViewableWindow(QStringLiteral("Parameters")).isEmpty())
         << "the Parameters dialog starts hidden";
-
-    const QImage shot = Screenshot(frame);
-    ASSERT_FALSE(shot.isNull());
-    EXPECT_GT(CountPixels(shot, IsCurveRed), 300) << "the current line is drawn in red";
-    EXPECT_GT(CountPixels(shot, IsBlack), 2000) << "the frame, ticks and labels in black";
-    EXPECT_EQ(m_program.state(), QProcess::Running);
+    EXPECT_FALSE(HasEnded(m_program));
 }
 
 // A start that fails says why in a box and, once the box is answered, ends with status 1
@@ -79,10 +82,7 @@ TEST_F(RealProgram, UnregisterRemovesTheProfileAndEnds)
     profile.close();
 
     Start({QStringLiteral("-Unregister")});
-    const QString box = WaitForWindow(QStringLiteral("Velkonar"));
-    ASSERT_FALSE(box.isEmpty()) << "no message box";
-    Output(QStringLiteral("xdotool"),
-        {QStringLiteral("key"), QStringLiteral("--window"), box, QStringLiteral("Return")});
+    ASSERT_TRUE(AnswerMessageBox()) << "no message box";
     ASSERT_TRUE(EndsWithin(10000));
     EXPECT_TRUE(EndedWithStatus(0)) << "unregistering is a start that did its work";
     EXPECT_FALSE(QFileInfo::exists(profile.fileName()));
@@ -121,33 +121,13 @@ TEST_F(RealProgram, PrintJobThatTheQueueRefusesIsReported)
 
     const QString frame = StartOnTheFrame(data);
     ASSERT_FALSE(frame.isEmpty()) << "no main window";
-    Key(frame, QStringLiteral("ctrl+p"));
+    Keys(frame, {QStringLiteral("ctrl+p")});
     const QString dialog = WaitForWindow(QStringLiteral("Print"));
     ASSERT_FALSE(dialog.isEmpty()) << "no Print dialog";
     ASSERT_TRUE(PressUntilClosed(dialog, QStringLiteral("Return")));
     ASSERT_TRUE(AnswerMessageBox()) << "the refusal is not reported";
     EXPECT_FALSE(EndsWithin(500)) << "the program ended after a refused print";
     EXPECT_FALSE(QFileInfo::exists(pdf)) << "a refused job came out";
-}
-
-// Whether a menu of the program is open: a viewable top-level window that the program names
-// after itself and whose size is not that of its hidden helper windows. Menus are not found
-// by xdotool's search, so the window tree is read.
-bool MenuIsOpen()
-{
-    static const QRegularExpression child(
-        QStringLiteral("^\\s*(0x[0-9a-f]+) \"Velkonar\": \\(.*\\)\\s+(\\d+)x(\\d+)\\+"));
-    const QStringList lines
-        = Output(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")})
-              .split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
-        const QRegularExpressionMatch m = child.match(line);
-        if (!m.hasMatch() || m.captured(2).toInt() < 10 || m.captured(3).toInt() < 10)
-            continue;
-        if (IsViewable(m.captured(1)))
-            return true;
-    }
-    return false;
 }
 
 bool IsPreviewGrey(QRgb c)
@@ -165,9 +145,9 @@ TEST_F(RealProgram, PrintPreviewTakesTheKeyboardAsItOpens)
     const QString frame = StartOnTheFrame(data);
     ASSERT_FALSE(frame.isEmpty()) << "no main window";
     // View > Parameter Box: the dialog shows and has the keyboard.
-    Key(frame, QStringLiteral("alt+v"));
-    ASSERT_TRUE(WaitFor([] { return MenuIsOpen(); })) << "no View menu";
-    Output(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    Keys(frame, {QStringLiteral("alt+v")});
+    ASSERT_TRUE(WaitFor(MenuIsOpen)) << "no View menu";
+    Keys({}, {QStringLiteral("Return")});
     const QString dialog = WaitForWindow(QStringLiteral("Parameters"));
     ASSERT_FALSE(dialog.isEmpty()) << "no Parameters dialog";
     auto focus = [] {
@@ -179,13 +159,13 @@ TEST_F(RealProgram, PrintPreviewTakesTheKeyboardAsItOpens)
     Output(QStringLiteral("xdotool"),
         {QStringLiteral("mousemove"), QStringLiteral("--window"), frame, QStringLiteral("15"),
             QStringLiteral("9"), QStringLiteral("click"), QStringLiteral("1")});
-    ASSERT_TRUE(WaitFor([] { return MenuIsOpen(); })) << "no File menu";
-    Output(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("v")});
+    ASSERT_TRUE(WaitFor(MenuIsOpen)) << "no File menu";
+    Keys({}, {QStringLiteral("v")});
     auto previewShows = [&] { return CountPixels(Screenshot(frame), IsPreviewGrey) > 10000; };
     ASSERT_TRUE(WaitFor(previewShows)) << "no preview";
 
     // Esc, typed wherever the keyboard is now.
-    Output(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+    Keys({}, {QStringLiteral("Escape")});
     EXPECT_TRUE(WaitFor([&] { return !previewShows(); })) << "Esc did not close the preview";
 }
 
@@ -194,22 +174,14 @@ TEST_F(RealProgram, PrintPreviewTakesTheKeyboardAsItOpens)
 // a window or object already gone); the profile keeps the file that was opened.
 TEST_F(RealProgram, ExitFromTheFileMenuEndsCleanlyAndKeepsTheRecentFile)
 {
-    const QString data = m_dir.filePath(QStringLiteral("run1.dat"));
-    QFile file(data);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    Start({data});
-    const QString frame = WaitForWindow(QStringLiteral("run1.dat - Velkonar"));
+    const QString data = DataFile(QStringLiteral("run1"));
+    const QString frame = StartOnTheFrame(data);
     ASSERT_FALSE(frame.isEmpty());
-    Output(QStringLiteral("xdotool"),
-        {QStringLiteral("windowfocus"), QStringLiteral("--sync"), frame});
-    Output(QStringLiteral("xdotool"),
-        {QStringLiteral("key"), QStringLiteral("--window"), frame, QStringLiteral("alt+f")});
-    QThread::msleep(300);
-    Output(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("x")});
-    ASSERT_TRUE(EndsWithin(10000)) << "File > Exit did not end the program";
-    EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(m_program.exitCode(), 0);
+    Keys(frame, {QStringLiteral("alt+f")});
+    ASSERT_TRUE(WaitFor(MenuIsOpen)) << "no File menu";
+    Keys({}, {QStringLiteral("x")});
+    ASSERT_TRUE(EndsWithin(20000)) << "File > Exit did not end the program";
+    EXPECT_TRUE(EndedWithStatus(0));
 
     QFile profile(
         QDir(ConfigDir())

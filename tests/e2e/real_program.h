@@ -1,8 +1,14 @@
 #pragma once
 // The built program started as a user starts it, on the X display of the test run, and the
 // X tools that look at it and drive it (xdotool, xwd, xclip).
+//
+// The test thread runs no event loop, so nothing tells a QProcess that its program has ended
+// unless the test asks: every wait here asks, and gives up at once, failing the test with the
+// program's exit status or signal and what it wrote, when the program it drives has ended.
 
-#include <QCoreApplication>
+#include "support/data_file.h"
+
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+
+#include <cstring>
 #include <iostream>
 #include <ostream>
 #include <string>
@@ -27,7 +35,7 @@ inline QString Output(const QString &program, const QStringList &args, int *exit
 {
     QProcess process;
     process.start(program, args);
-    process.waitForFinished(10000);
+    process.waitForFinished(20000);
     if (exitCode)
         *exitCode = process.exitCode();
     return QString::fromLocal8Bit(process.readAllStandardOutput());
@@ -43,14 +51,67 @@ inline QProcessEnvironment LocaleEnvironment(const QString &lang)
     return env;
 }
 
-// Polls the condition until it holds; FALSE when it still does not after the time given.
-template<typename Condition> bool WaitFor(Condition condition, int ms = 20000)
+// Whether the process has ended. Without an event loop its state changes only when someone
+// waits on it: a wait of no time reaps an ended child and reads what it wrote so far.
+inline bool HasEnded(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return true;
+    process.waitForFinished(0);
+    return process.state() == QProcess::NotRunning;
+}
+
+// How an ended program ended, and what it wrote on its standard error and output.
+inline std::string DescribeEnd(QProcess &process)
+{
+    std::string how;
+    if (process.exitStatus() == QProcess::CrashExit) {
+        const int signal = process.exitCode(); // the signal, for a program that did not exit
+        how = "was killed by signal " + std::to_string(signal) + " (" + ::strsignal(signal) + ")";
+    } else {
+        how = "ended with status " + std::to_string(process.exitCode());
+    }
+    return "The program " + how + "; what it wrote:\n"
+        + process.readAllStandardError().toStdString()
+        + process.readAllStandardOutput().toStdString();
+}
+
+// The program that the running test drives, while the test expects it to run: every wait
+// stops when it has ended. Cleared when the test waits for the end itself or stops it.
+struct DrivenProgram
+{
+    static inline QProcess *process = nullptr;
+    static inline bool endReported = false;
+
+    static bool HasEnded() { return process && (endReported || ::HasEnded(*process)); }
+
+    // Fails the running test, once, with how the program ended.
+    static void ReportEnd()
+    {
+        if (endReported)
+            return;
+        endReported = true;
+        ADD_FAILURE() << "The program ended while the test waited for it. "
+                      << DescribeEnd(*process);
+    }
+};
+
+// Polls the condition until it holds; FALSE when it still does not after the time given, or
+// at once when the program that the test drives has ended.
+template<typename Condition> bool WaitFor(Condition condition, int ms = 30000)
 {
     QElapsedTimer clock;
     clock.start();
     for (;;) {
         if (condition())
             return true;
+        if (DrivenProgram::HasEnded()) {
+            // The condition may have come true as the program ended (a window that closed).
+            if (condition())
+                return true;
+            DrivenProgram::ReportEnd();
+            return false;
+        }
         if (clock.elapsed() > ms)
             return false;
         QThread::msleep(50);
@@ -73,6 +134,50 @@ inline int CountPixels(const QImage &image, bool (*match)(QRgb))
     return count;
 }
 
+// The X window of the program's open menu (its decimal id), or empty when no menu is open: a
+// viewable top-level window that the program names after itself and whose size is not that of its
+// hidden helper windows. Menus are not found by xdotool's search, so the window tree is read.
+inline QString OpenMenu()
+{
+    static const QRegularExpression child(
+        QStringLiteral("^\\s*(0x[0-9a-f]+) \"Velkonar\": \\(.*\\)\\s+(\\d+)x(\\d+)\\+"));
+    const QStringList lines
+        = Output(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")})
+              .split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch m = child.match(line);
+        if (!m.hasMatch() || m.captured(2).toInt() < 10 || m.captured(3).toInt() < 10)
+            continue;
+        if (IsViewable(m.captured(1)))
+            return QString::number(m.captured(1).toULong(nullptr, 16)); // as xdotool names it
+    }
+    return {};
+}
+
+inline bool MenuIsOpen()
+{
+    return !OpenMenu().isEmpty();
+}
+
+// The text of an X selection: "clipboard", or "primary" for the mouse's selection.
+inline QString Clipboard(const char *selection = "clipboard")
+{
+    return Output(QStringLiteral("xclip"),
+        {QStringLiteral("-selection"), QLatin1String(selection), QStringLiteral("-o")});
+}
+
+// The selection once it holds the expected text (the program sets it a moment after the
+// key), or what it holds after waiting for it.
+inline QString ClipboardOnceItIs(const QString &expected, const char *selection = "clipboard")
+{
+    QString text;
+    WaitFor([&] {
+        text = Clipboard(selection);
+        return text == expected;
+    });
+    return text;
+}
+
 class RealProgram : public ::testing::Test
 {
 protected:
@@ -85,22 +190,18 @@ protected:
 
     void TearDown() override
     {
-        const bool wasRunning = m_program.state() != QProcess::NotRunning;
-        if (wasRunning) {
-            m_program.kill();
-            m_program.waitForFinished(5000);
-        }
+        const bool reported = DrivenProgram::endReported;
+        DrivenProgram::process = nullptr;
+        DrivenProgram::endReported = false;
+        const bool wasRunning = !HasEnded(m_program);
         // A window that never came may be a program that ended early or said why.
-        if (HasFailure()) {
-            std::cerr << "The program "
-                      << (wasRunning ? std::string("was still running")
-                                 : m_program.exitStatus() == QProcess::CrashExit
-                                 ? std::string("had crashed")
-                                 : "had ended with status " + std::to_string(m_program.exitCode()))
-                      << "; what it wrote:\n"
-                      << m_program.readAllStandardError().toStdString()
-                      << m_program.readAllStandardOutput().toStdString() << std::endl;
+        if (HasFailure() && !reported) {
+            if (wasRunning)
+                std::cerr << "The program was still running." << std::endl;
+            else
+                std::cerr << DescribeEnd(m_program) << std::endl;
         }
+        Stop();
     }
 
     // The program on the display, with its profile in this test's own folder; env, when
@@ -112,23 +213,38 @@ protected:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigDir());
         m_program.setProcessEnvironment(env);
         m_program.start(QStringLiteral(VELKONAR_BINARY), args);
-        ASSERT_TRUE(m_program.waitForStarted(5000));
+        ASSERT_TRUE(m_program.waitForStarted(10000));
+        DrivenProgram::process = &m_program;
+        DrivenProgram::endReported = false;
+    }
+
+    // Ends the program, if it still runs, as a test that is done with it.
+    void Stop()
+    {
+        DrivenProgram::process = nullptr;
+        if (!HasEnded(m_program)) {
+            m_program.kill();
+            m_program.waitForFinished(10000);
+        }
     }
 
     QString ConfigDir() const { return m_dir.filePath(QStringLiteral("config")); }
 
-    // The X window of this title, once it is mapped and viewable; empty after 15 s.
-    QString WaitForWindow(const QString &title)
+    // The X window of this title, once it is mapped and viewable; empty when none shows.
+    QString WaitForWindow(const QString &title, const QString &other = QString())
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 15000) {
-            const QString id = ViewableWindow(title);
-            if (!id.isEmpty())
-                return id;
-            QThread::msleep(100);
-        }
-        return {};
+        QString id;
+        WaitFor([&] {
+            id = ViewableWindow(title);
+            return !id.isEmpty() && id != other;
+        });
+        return id != other ? id : QString();
+    }
+
+    // A message box of the program other than the one given, once it shows.
+    QString WaitForMessageBox(const QString &other = QString())
+    {
+        return WaitForWindow(QStringLiteral("Velkonar"), other);
     }
 
     // A window with exactly this title that is mapped and viewable. Qt also keeps a hidden
@@ -170,66 +286,56 @@ protected:
         return settled;
     }
 
-    // Real key presses (XTEST) into the window, which gets the focus first; with no window,
-    // into whatever has the keyboard (an open menu).
-    void Keys(const QString &windowId, const QStringList &keys) const
+    // Real key presses (XTEST), 30 ms apart, into the window, which gets the focus first;
+    // with no window, into whatever has the keyboard (an open menu, the focused dialog).
+    static void Keys(const QString &windowId, const QStringList &keys)
     {
         if (!windowId.isEmpty())
             Output(QStringLiteral("xdotool"),
                 {QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId});
-        Output(QStringLiteral("xdotool"), QStringList {QStringLiteral("key")} + keys);
+        Output(QStringLiteral("xdotool"),
+            QStringList {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")}
+                + keys);
     }
 
-    // The text on the X clipboard once it contains part (the program sets it a moment after
-    // the key); after the wait, whatever it holds.
-    static QString ClipboardOnceItHolds(const QString &part)
+    // Waits for the program to end by itself; FALSE when it still runs after the time given.
+    bool EndsWithin(int ms)
     {
-        QString text;
-        WaitFor([&] {
-            text = Output(QStringLiteral("xclip"),
-                {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
-            return text.contains(part);
-        });
-        return text;
+        DrivenProgram::process = nullptr;
+        return HasEnded(m_program) || m_program.waitForFinished(ms);
     }
-
-    bool EndsWithin(int ms) { return m_program.waitForFinished(ms); }
 
     // Presses the key on the window until the window closes: a window that has just been
     // mapped may not take keys yet (the sanitizer build is slow to set up its dialogs).
     static bool PressUntilClosed(const QString &windowId, const QString &key)
     {
         for (int attempt = 0; attempt < 4; ++attempt) {
-            Key(windowId, key);
-            if (WaitFor([&] { return !IsViewable(windowId); }, 5000))
+            Keys(windowId, {key});
+            if (WaitFor([&] { return !IsViewable(windowId); }, 10000))
                 return true;
         }
         return false;
     }
 
+    // Answers the next message box of the program (other than the one given) with the key;
+    // FALSE when none shows or it does not close.
+    bool AnswerMessageBox(
+        const QString &key = QStringLiteral("Return"), const QString &other = QString())
+    {
+        const QString box = WaitForMessageBox(other);
+        return !box.isEmpty() && PressUntilClosed(box, key);
+    }
+
     // Whether the program ended on its own, with this status.
     ::testing::AssertionResult EndedWithStatus(int status)
     {
-        if (m_program.state() != QProcess::NotRunning)
+        if (!HasEnded(m_program))
             return ::testing::AssertionFailure() << "the program is still running";
         if (m_program.exitStatus() != QProcess::NormalExit)
-            return ::testing::AssertionFailure() << "the program crashed";
+            return ::testing::AssertionFailure() << DescribeEnd(m_program);
         if (m_program.exitCode() != status)
             return ::testing::AssertionFailure() << "it ended with status " << m_program.exitCode();
         return ::testing::AssertionSuccess();
-    }
-
-    // Answers the message box of the program with Return; false when none shows.
-    bool AnswerMessageBox()
-    {
-        const QString box = WaitForWindow(QStringLiteral("Velkonar"));
-        return !box.isEmpty() && PressUntilClosed(box, QStringLiteral("Return"));
-    }
-
-    static void Key(const QString &windowId, const QString &key)
-    {
-        Output(QStringLiteral("xdotool"),
-            {QStringLiteral("key"), QStringLiteral("--window"), windowId, key});
     }
 
     // Starts the program on the data file and gives its frame the keyboard; the frame's
@@ -245,15 +351,8 @@ protected:
         return frame;
     }
 
-    // A file of measured points in the test's folder, named after this test run.
-    QString DataFile(const QString &what) const
-    {
-        const QString path = m_dir.filePath(
-            QStringLiteral("vk%1-%2.dat").arg(QCoreApplication::applicationPid()).arg(what));
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        return path;
-    }
+    // An empty points file of this test (see support/data_file.h).
+    QString DataFile(const QString &what) const { return ::DataFile(QDir(m_dir.path()), what); }
 
     QTemporaryDir m_dir;
     QProcess m_program;

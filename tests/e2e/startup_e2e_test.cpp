@@ -22,8 +22,7 @@ TEST_F(CommandLine, QtOptionWordsReachTheProgram)
         Start({QLatin1String(option), data});
         EXPECT_FALSE(WaitForWindow(QStringLiteral("data.txt - Velkonar")).isEmpty())
             << "data.txt is not open as the document";
-        m_program.kill();
-        m_program.waitForFinished(5000);
+        Stop();
     }
 }
 
