@@ -382,12 +382,14 @@ BOOL CDC::LineTo(int x, int y)
     QPointF a = toPointF(m_mapping.toDevice(from));
     QPointF b = toPointF(m_mapping.toDevice(to));
     Lines &lines = *m_lines;
-    if (lines.join && a != b && lines.box.contains(a) && lines.box.contains(b)) {
-        if (!lines.run.extend(a, b)) {
-            flushLines();
+    if (lines.join && lines.box.contains(a) && lines.box.contains(b)) {
+        if (lines.run.extend(a, b))
+            return TRUE;
+        flushLines();
+        if (a != b) {
             lines.run.start(lines.pen, *lines.join, a, b);
+            return TRUE;
         }
-        return TRUE;
     }
     flushLines();
     if (!clipSegment(a, b, lines.box))

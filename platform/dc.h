@@ -28,14 +28,15 @@
 // them faster, connected lines are collected into runs, each filled as one outline (see
 // dclinerun.cpp for why the pixels stay the same), where that is proven: on an aliased raster
 // device (a widget or an image) whose painter maps pixel corners onto pixel corners at a whole
-// scale (1, 2, ...), in pens that LineRun::JoinFor accepts (2 to 5 device pixels wide: a
-// wider pen draws every line on its own), with runs broken at bends sharper than the pen's join
-// allows. A line of zero length, a line that reaches further outside the device than its pen's half
-// width and two pixels (it is cut there, so that it lies within the filler's 1/64 pixel of
-// the ideal line), and every line on another device (a printer, a print preview, a recorded
-// picture, or a scale that is not whole) are drawn on their own. A run is drawn when the pen, the
-// clip or the mapping changes, before a shape or a text, and when the surface ends. A recorder sees
-// every line as it came.
+// scale (1, 2, ...), in pens that LineRun::JoinFor accepts (2 to 5 device pixels wide; a wider
+// pen draws every line on its own). A run ends at a bend sharper than its pen's join allows;
+// it keeps every point, also where it goes straight on, and takes in a line of zero length at
+// its last point. Drawn on their own are: a line of zero length anywhere else; a line that
+// reaches further outside the device than its pen's half width and two pixels (it is cut
+// there, so that it lies within the filler's 1/64 pixel of the ideal line); and every line on
+// another device (a printer, a print preview, a recorded picture, or a scale that is not
+// whole). A run is drawn when the pen, the clip or the mapping changes, before a shape or a
+// text, and when the surface ends. A recorder sees every line as it came.
 
 #include "platform/mapping.h"
 #include "platform/types.h"

@@ -125,10 +125,15 @@ void LineRun::start(const QPen &pen, Join join, QPointF from, QPointF to)
 
 // A point where the run only goes straight on stays a corner of the run, as it is the end of
 // two lines: an edge drawn through it would rasterise apart from the two edges of its lines.
+// A line of zero length at the run's last point adds nothing: on its own it fills a flattened
+// disc there, no more than the pixels nearer than the band of JoinFor, and the run's cap or
+// join there fills all of those.
 bool LineRun::extend(QPointF from, QPointF to)
 {
-    if (m_points.empty() || from != m_points.back() || to == from)
+    if (m_points.empty() || from != m_points.back())
         return false;
+    if (to == from)
+        return true;
     const std::size_t n = m_points.size();
     if (bendsSharply(m_points[n - 2], m_points[n - 1], to, m_gentleCosine))
         return false;

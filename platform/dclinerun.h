@@ -33,7 +33,7 @@ public:
     void start(const QPen &pen, Join join, QPointF from, QPointF to);
     // Adds a line in the run's pen (the caller draws the run when the pen changes): true when
     // it continues the run from its last point without a sharp bend, false when the run must
-    // be drawn first. A line of zero length never continues a run.
+    // be drawn first. A line of zero length continues a run only at its last point.
     bool extend(QPointF from, QPointF to);
     // Draws the run, if any, and empties it.
     void drawAndClear(QPainter *painter);

@@ -218,7 +218,7 @@ TEST(LineRuns, FillWhatTheLinesFillOneByOneWithRoundCaps)
         const int side = int(kSide / c.scale);
         const QRectF device(0.0, 0.0, kSide / c.scale, kSide / c.scale);
         for (int width = 2; width <= c.widest; ++width) {
-            for (int trial = 0; trial < 40; ++trial, ++polylines) {
+            for (int trial = 0; trial < 80; ++trial, ++polylines) {
                 const std::vector<POINT> line = randomLines(random, side);
                 QImage oneByOne = blank(kSide);
                 {
@@ -237,7 +237,7 @@ TEST(LineRuns, FillWhatTheLinesFillOneByOneWithRoundCaps)
             }
         }
     }
-    EXPECT_GE(polylines, 3000);
+    EXPECT_GE(polylines, 6000);
 }
 
 // The distance from p to the segment a-b, in long double.
