@@ -9,11 +9,12 @@ namespace {
 // The filler rounds every corner to 1/64 pixel, which moves an edge by less than this.
 constexpr double kRasterSlack = 1.0 / 32.0;
 // The toolkit flattens a round cap into a polygon whose edges lie at most this many pixels
-// inside its circle (its flattening tolerance is a quarter pixel, and a flattened arc lies
-// closer to its chord than its control points do)...
+// inside its circle: its curves are split until their control points lie within a fraction of
+// a pixel of their chords, and an arc lies nearer its chord than its control points do. (The
+// random tests of lineoutline_test.cpp draw every pen from 2 to 48 pixels against it.)
 constexpr double kCapFlattening = 0.25;
-// ...and whose corners, on the cubic arcs that stand in for the circle, lie at most this part
-// of the radius outside it.
+// The polygon's corners, on the cubic arcs that stand in for the circle, lie at most this
+// part of the radius outside it.
 constexpr double kCapBulge = 1e-3;
 
 // Seen from a pixel corner, pixel centres lie at distances sqrt(0.5 + 2m), m = 0, 1, 2, ...
