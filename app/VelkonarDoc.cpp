@@ -18,9 +18,5 @@ BOOL CVelkonarDoc::OnNewDocument()
 // nothing is stored and nothing is loaded.
 void CVelkonarDoc::Serialize(CArchive &ar)
 {
-    if (ar.IsStoring()) {
-        // nothing to store
-    } else {
-        // nothing to load
-    }
+    (void)ar.IsStoring();
 }

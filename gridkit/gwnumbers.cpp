@@ -1,21 +1,14 @@
 #include "gridkit/gwnumbers.h"
 
+#include "platform/cnumber.h"
+
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
-#include <locale.h>
 #include <system_error>
 
 namespace {
-
-// Qt sets the user's locale at start-up; cell numbers always use the C locale's '.'.
-locale_t CLocale()
-{
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return c;
-}
 
 // The number of decimals a format asks for, or -1 when it is no digit-place format.
 int FormatDecimals(const QString &format)
@@ -44,7 +37,7 @@ int FormatDecimals(const QString &format)
 double GWLeadingNumber(const QString &text)
 {
     const QByteArray bytes = text.toUtf8();
-    return strtod_l(bytes.constData(), nullptr, CLocale());
+    return StrToDoubleC(bytes.constData());
 }
 
 bool GWParseWholeNumber(const QString &text, double *pValue)
@@ -53,7 +46,7 @@ bool GWParseWholeNumber(const QString &text, double *pValue)
     if (bytes.isEmpty())
         return false;
     char *end = nullptr;
-    const double value = strtod_l(bytes.constData(), &end, CLocale());
+    const double value = StrToDoubleC(bytes.constData(), &end);
     if (end != bytes.constData() + bytes.size())
         return false;
     *pValue = value;

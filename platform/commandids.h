@@ -1,7 +1,7 @@
 #pragma once
-// Identifiers that belong to the framework rather than to the tool: its standard commands,
-// the ids of its bars and the ids of its own strings. The tool's resource tables use them
-// beside its own ids from res/resource.h.
+// Identifiers that belong to the framework rather than to an application: its standard
+// commands, the ids of its bars and the ids of its own strings. An application's resource
+// tables use them beside ids of its own.
 
 // Application and file commands.
 #define ID_FILE_NEW 57600
@@ -30,7 +30,7 @@
 #define AFX_IDW_STATUS_BAR 59393
 #define AFX_IDW_PANE_FIRST 59648 // the view that fills a frame's client area
 
-// Strings. The application title is the tool's; the others are the framework's own and live
+// Strings. The application title is the application's; the others are the framework's own and live
 // in the layer's string table (stringtable.cpp).
 #define AFX_IDS_APP_TITLE 57344
 #define AFX_IDS_UNTITLED 57345

@@ -1,5 +1,6 @@
 #include "platform/dc.h"
 
+#include "platform/dclinerun.h"
 #include "platform/drawrecorder.h"
 #include "platform/font.h"
 #include "platform/pen.h"
@@ -9,7 +10,9 @@
 #include <QGuiApplication>
 #include <QLineF>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPen>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -25,6 +28,11 @@ constexpr double kDeviceMargin = 4096.0;
 // Shapes are clamped to this box of device pixels: far beyond any device, well inside the
 // rasterizer's range.
 constexpr double kShapeLimit = double(1 << 22);
+// A line is cut this many painter units (beyond its pen's half width) outside the device:
+// its cut end's cap never shows there, and the filler, which steps along an edge from its
+// start in fixed point, stays within its 1/64 pixel of the ideal line on the device (an edge
+// that starts thousands of pixels away drifts by more).
+constexpr double kLineMargin = 2.0;
 // Widths and font sizes beyond these draw the same as these do on any real device.
 constexpr int kMaxPenPixels = 1 << 15;
 constexpr int kMaxFontPixels = 1 << 12;
@@ -88,6 +96,18 @@ double cornerToCornerScale(const QTransform &t)
     return whole ? scale : 0.0;
 }
 
+// Device pixels per painter unit where runs of lines fill what the lines fill one by one
+// (dc.h): an aliased raster device at a whole scale; 0 elsewhere. A printer, a preview, which
+// records the page and replays it scaled, and a picture all draw through other engines.
+double runPixelScale(const QPainter &painter)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster
+        || painter.testRenderHint(QPainter::Antialiasing))
+        return 0.0;
+    return cornerToCornerScale(painter.deviceTransform());
+}
+
 QPointF toPointF(POINT p)
 {
     return QPointF(double(p.x), double(p.y));
@@ -106,12 +126,21 @@ RecordedFont recordedFont(const CFont &font)
 
 } // namespace
 
+struct CDC::Lines
+{
+    QPen pen; // the selected pen under the current mapping
+    std::optional<LineRun::Join> join; // of that pen, where runs are built
+    QRectF box; // lines are cut to it: the device and what the pen reaches beyond it
+    LineRun run; // connected lines not yet drawn
+};
+
 CDC::CDC(QPainter *painter, const DeviceExtents &device, bool printing)
     : m_painter(painter)
     , m_device(device)
     , m_printing(printing)
     , m_defaultPen(std::make_unique<CPen>())
     , m_defaultFont(std::make_unique<CFont>())
+    , m_lines(std::make_unique<Lines>())
 {
     m_defaultPen->CreatePen(PS_SOLID, 0, RGB(0, 0, 0));
     const LOGFONT defaultLogFont {};
@@ -273,15 +302,22 @@ void CDC::resolveFont()
 void CDC::updateDeviceLimits()
 {
     QRectF device(0.0, 0.0, m_device.pixels.cx, m_device.pixels.cy);
-    if (m_painter != nullptr && m_painter->device() != nullptr) {
-        device = QRectF(0.0, 0.0, m_painter->device()->width(), m_painter->device()->height());
+    // The engine's device is the one in device pixels: for a widget, the window's backing
+    // store, where the widget's own size is in logical pixels.
+    const QPaintEngine *engine = m_painter != nullptr ? m_painter->paintEngine() : nullptr;
+    const QPaintDevice *target = engine != nullptr && engine->paintDevice() != nullptr
+        ? engine->paintDevice()
+        : (m_painter != nullptr ? m_painter->device() : nullptr);
+    if (target != nullptr) {
+        device = QRectF(0.0, 0.0, target->width(), target->height());
         const QTransform toDevice = m_painter->deviceTransform();
         bool invertible = false;
         const QTransform toPainter = toDevice.inverted(&invertible);
         if (invertible)
             device = toPainter.mapRect(device);
-        m_pixelScale = cornerToCornerScale(toDevice);
+        m_runPixelScale = runPixelScale(*m_painter);
     }
+    m_deviceRect = device;
     const double margin = kDeviceMargin + kMaxPenPixels;
     m_deviceLimits = device.adjusted(-margin, -margin, margin, margin);
 }
@@ -302,14 +338,23 @@ QPen toQPen(const CPen &pen, const Mapping &mapping)
 
 void CDC::resolvePen()
 {
-    m_qtPen = toQPen(*m_pen, m_mapping);
-    m_runJoin
-        = m_pixelScale > 0.0 ? LineRun::JoinFor(m_qtPen.widthF() * m_pixelScale) : LineRun::kNoBend;
+    m_lines->pen = toQPen(*m_pen, m_mapping);
+    const double reach = m_lines->pen.widthF() / 2.0 + kLineMargin;
+    m_lines->box = m_deviceRect.adjusted(-reach, -reach, reach, reach);
+    // A one-pixel line ends flat: its lines never join into runs.
+    const bool joins = m_runPixelScale > 0.0 && m_lines->pen.capStyle() == Qt::RoundCap;
+    m_lines->join = joins ? LineRun::JoinFor(m_lines->pen.widthF() * m_runPixelScale)
+                          : std::optional<LineRun::Join>();
 }
 
-void CDC::flushLines() const
+void CDC::flushLines()
 {
-    m_lines.drawAndClear(m_painter);
+    m_lines->run.drawAndClear(m_painter);
+}
+
+const QPaintDevice *CDC::paintDevice() const
+{
+    return m_painter != nullptr ? m_painter->device() : nullptr;
 }
 
 CPoint CDC::MoveTo(int x, int y)
@@ -336,20 +381,20 @@ BOOL CDC::LineTo(int x, int y)
         return TRUE;
     QPointF a = toPointF(m_mapping.toDevice(from));
     QPointF b = toPointF(m_mapping.toDevice(to));
-    const bool inside = withinLimits(a) && withinLimits(b);
-    // Only round-capped lines join into runs: one pixel wide lines end flat, and a polyline
-    // would fill the notch between two of them.
-    if (inside && m_qtPen.capStyle() == Qt::RoundCap) {
-        if (!m_lines.extend(a, b)) {
-            flushLines();
-            m_lines.start(m_qtPen, m_runJoin, a, b);
+    Lines &lines = *m_lines;
+    if (lines.join && lines.box.contains(a) && lines.box.contains(b)) {
+        if (lines.run.extend(a, b))
+            return TRUE;
+        flushLines();
+        if (a != b) {
+            lines.run.start(lines.pen, *lines.join, a, b);
+            return TRUE;
         }
-        return TRUE;
     }
     flushLines();
-    if (!clipSegment(a, b, m_deviceLimits))
+    if (!clipSegment(a, b, lines.box))
         return TRUE;
-    m_painter->setPen(m_qtPen);
+    m_painter->setPen(lines.pen);
     m_painter->drawLine(QLineF(a, b));
     return TRUE;
 }
@@ -386,12 +431,13 @@ BOOL CDC::drawShape(bool ellipse, int left, int top, int right, int bottom)
     // A rectangle's corners bend by a right angle: mitred or bevelled where that fills the
     // pixels that the round join fills (dclinerun.h), which is much cheaper to stroke. An
     // ellipse has no corners, so its join does not matter.
-    if (m_runJoin.gentleCosine < 0.0) {
-        QPen pen = m_qtPen;
-        pen.setJoinStyle(m_runJoin.style);
+    const std::optional<LineRun::Join> &join = m_lines->join;
+    if (join && join->gentleCosine < 0.0) {
+        QPen pen = m_lines->pen;
+        pen.setJoinStyle(join->style);
         m_painter->setPen(pen);
     } else {
-        m_painter->setPen(m_qtPen);
+        m_painter->setPen(m_lines->pen);
     }
     m_painter->setBrush(Qt::white);
     if (ellipse)

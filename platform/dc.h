@@ -1,6 +1,6 @@
 #pragma once
 // The drawing surface. A CDC draws through a QPainter in device pixels and keeps the mapping
-// from the tool's logical units itself (mapping.h); Qt never sees a y-flipping transform,
+// from the caller's logical units itself (mapping.h); Qt never sees a y-flipping transform,
 // which would mirror text.
 //
 // Making a surface:
@@ -23,19 +23,26 @@
 // outside the device is cut off before it reaches the painter, so any int coordinate and any
 // pen width is safe.
 //
-// Connected LineTo calls in one wide pen are collected and drawn as one polyline when the
-// pen, the clip or the mapping changes, before a shape or a text, and when the surface ends
-// (or painter() is asked for). The picture is the one that drawing each line on its own with
-// round caps gives; a recorder still sees every line.
+// Lines in a pen wider than one pixel end round: the picture of connected LineTo calls is,
+// pixel for pixel, the one that drawing each line on its own with round caps gives. To draw
+// them faster, connected lines are collected into runs, each filled as one outline (see
+// dclinerun.cpp for why the pixels stay the same), where that is proven: on an aliased raster
+// device (a widget or an image) whose painter maps pixel corners onto pixel corners at a whole
+// scale (1, 2, ...), in pens that LineRun::JoinFor accepts (2 to 5 device pixels wide; a wider
+// pen draws every line on its own). A run ends at a bend sharper than its pen's join allows;
+// it keeps every point, also where it goes straight on, and takes in a line of zero length at
+// its last point. Drawn on their own are: a line of zero length anywhere else; a line that
+// reaches further outside the device than its pen's half width and two pixels (it is cut
+// there, so that it lies within the filler's 1/64 pixel of the ideal line); and every line on
+// another device (a printer, a print preview, a recorded picture, or a scale that is not
+// whole). A run is drawn when the pen, the clip or the mapping changes, before a shape or a
+// text, and when the surface ends. A recorder sees every line as it came.
 
 #include "platform/mapping.h"
 #include "platform/types.h"
 
-#include "platform/dclinerun.h"
-
 #include <QFont>
 #include <QFontMetrics>
-#include <QPen>
 #include <QRectF>
 #include <QString>
 #include <memory>
@@ -114,14 +121,8 @@ public:
     // ---- layer access
     // Every primitive is also handed to the recorder (null detaches); see drawrecorder.h.
     void AttachRecorder(DrawRecorder *recorder) { m_recorder = recorder; }
-    // The painter, with every line drawn so far on it. Whoever draws with it may change its
-    // font, so the surface sets its own again before the next text.
-    QPainter *painter() const
-    {
-        flushLines();
-        m_painterHasFont = false;
-        return m_painter;
-    }
+    // The device the surface draws on; null when it has no painter.
+    const QPaintDevice *paintDevice() const;
     // The Qt font the selected font resolves to on this surface (pixel size applied).
     const QFont &qtFont() const { return m_qtFont; }
     // How many pens or fonts were released while selected in this surface.
@@ -133,12 +134,7 @@ private:
     void resolveFont();
     void resolvePen();
     void updateDeviceLimits();
-    void flushLines() const;
-    bool withinLimits(QPointF p) const
-    {
-        return p.x() >= m_deviceLimits.left() && p.x() <= m_deviceLimits.right()
-            && p.y() >= m_deviceLimits.top() && p.y() <= m_deviceLimits.bottom();
-    }
+    void flushLines();
     int advanceOf(const QString &text) const;
     void recordShape(int kind, int left, int top, int right, int bottom);
     BOOL drawShape(bool ellipse, int left, int top, int right, int bottom);
@@ -153,13 +149,14 @@ private:
     CFont *m_font = nullptr;
     QFont m_qtFont;
     std::optional<QFontMetrics> m_metrics; // of m_qtFont on the painter's device
-    QPen m_qtPen; // the selected pen under the current mapping
-    mutable bool m_painterHasFont = false; // the painter's font is m_qtFont
-    QRectF m_deviceLimits; // in the painter's coordinates
-    double m_pixelScale = 1.0; // device pixels per painter unit, 0 when not whole (dc.cpp)
-    LineRun::Join m_runJoin = LineRun::kNoBend; // of the selected pen (dclinerun.h)
-    // Connected lines not yet drawn; drawing them changes nothing a caller sees of the surface.
-    mutable LineRun m_lines;
+    bool m_painterHasFont = false; // the painter's font is m_qtFont
+    QRectF m_deviceRect; // the device in the painter's coordinates
+    QRectF m_deviceLimits; // the device with a margin that no shape or text reaches over
+    // Device pixels per painter unit where runs of lines may be built, else 0 (dc.cpp).
+    double m_runPixelScale = 0.0;
+    // The selected pen as the painter draws it, and the lines not yet drawn (dc.cpp).
+    struct Lines;
+    std::unique_ptr<Lines> m_lines;
     int m_bkMode = OPAQUE;
     CPoint m_position;
     std::optional<QRectF> m_clip; // device pixels

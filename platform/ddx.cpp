@@ -1,5 +1,6 @@
 #include "platform/ddx.h"
 
+#include "platform/cnumber.h"
 #include "platform/commandids.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
@@ -10,10 +11,7 @@
 #include <QLineEdit>
 #include <QVariant>
 #include <cctype>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
-#include <locale.h>
 
 namespace {
 
@@ -60,13 +58,6 @@ std::size_t decimalNumberLength(const char *p)
         }
     }
     return std::size_t(s - p);
-}
-
-// strtod in the C locale, whatever locale the application runs in.
-double toDouble(const std::string &number)
-{
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return strtod_l(number.c_str(), nullptr, cLocale);
 }
 
 // What the exchange last wrote into a number field: the text and the value it stands for.
@@ -125,7 +116,7 @@ bool AfxParseDoubleField(const std::string &text, double *value)
     for (std::size_t i = start + length; i < field.size(); ++i)
         if (!isBlank(field[i]))
             return false;
-    const double result = toDouble(field.substr(start, length));
+    const double result = StrToDoubleC(field.substr(start, length).c_str());
     if (result == 0.0 && field[start] != '0')
         return false;
     if (!std::isfinite(result))

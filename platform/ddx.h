@@ -1,6 +1,6 @@
 #pragma once
 // Dialog data exchange: moving values between a window's controls and its members, with the
-// parsing, formatting and failure rules the tool relies on.
+// parsing, formatting and failure rules that dialogs rely on.
 
 #include "platform/types.h"
 

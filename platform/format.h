@@ -1,7 +1,7 @@
 #pragma once
 // printf-style formatting into bounded buffers. Numbers are written as the C library writes
 // them, except that an exponent always has its sign and at least three digits ("1e+009",
-// "5.000000e+007"), the form in which the tool shows its numbers.
+// "5.000000e+007"), the form that applications written in this idiom show.
 
 #include <cstdarg>
 #include <cstddef>

@@ -220,7 +220,7 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void *pExtra)
 
 void CFrameWnd::OnClose()
 {
-    // The document is never left modified by the tool, so closing asks nothing.
+    // Closing asks nothing: a document's changes are its own to keep.
     DestroyWindow();
 }
 

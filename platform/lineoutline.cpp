@@ -44,31 +44,30 @@ const std::vector<QPointF> &LineOutline::build(
 
     m_outline.clear();
     m_outline.reserve(4 * lines + 4);
-    const double r = halfWidth;
-    m_outline.push_back(points[0] + r * (m_normals[0] - direction(0)));
-    m_outline.push_back(points[0] + r * m_normals[0]);
+    m_outline.push_back(points[0] + halfWidth * (m_normals[0] - direction(0)));
+    m_outline.push_back(points[0] + halfWidth * m_normals[0]);
     for (std::size_t at = 1; at < lines; ++at) {
-        m_outline.push_back(points[at] + r * m_normals[at - 1]);
+        m_outline.push_back(points[at] + halfWidth * m_normals[at - 1]);
         if (turn(at) > 0.0)
             m_outline.push_back(points[at]);
         else if (join == Join::Mitre)
             m_outline.push_back(mitre(at, 1.0));
-        m_outline.push_back(points[at] + r * m_normals[at]);
+        m_outline.push_back(points[at] + halfWidth * m_normals[at]);
     }
     const QPointF &last = points[lines];
-    m_outline.push_back(last + r * m_normals[lines - 1]);
-    m_outline.push_back(last + r * (m_normals[lines - 1] + direction(lines - 1)));
-    m_outline.push_back(last + r * (direction(lines - 1) - m_normals[lines - 1]));
-    m_outline.push_back(last - r * m_normals[lines - 1]);
+    m_outline.push_back(last + halfWidth * m_normals[lines - 1]);
+    m_outline.push_back(last + halfWidth * (m_normals[lines - 1] + direction(lines - 1)));
+    m_outline.push_back(last + halfWidth * (direction(lines - 1) - m_normals[lines - 1]));
+    m_outline.push_back(last - halfWidth * m_normals[lines - 1]);
     for (std::size_t at = lines - 1; at >= 1; --at) {
-        m_outline.push_back(points[at] - r * m_normals[at]);
+        m_outline.push_back(points[at] - halfWidth * m_normals[at]);
         if (turn(at) < 0.0)
             m_outline.push_back(points[at]);
         else if (join == Join::Mitre)
             m_outline.push_back(mitre(at, -1.0));
-        m_outline.push_back(points[at] - r * m_normals[at - 1]);
+        m_outline.push_back(points[at] - halfWidth * m_normals[at - 1]);
     }
-    m_outline.push_back(points[0] - r * m_normals[0]);
-    m_outline.push_back(points[0] - r * (m_normals[0] + direction(0)));
+    m_outline.push_back(points[0] - halfWidth * m_normals[0]);
+    m_outline.push_back(points[0] - halfWidth * (m_normals[0] + direction(0)));
     return m_outline;
 }

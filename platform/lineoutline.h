@@ -5,8 +5,8 @@
 // the region the toolkit's stroker fills for the same pen. Building it directly costs a
 // square root per line and no angles, where the stroker measures two angles at every join.
 //
-// The caller's points have no repeats, no point that only goes straight on, and no bend of a
-// half turn or more.
+// The caller's points have no repeats and no bend of a half turn or more; a point where the
+// polyline goes straight on is a corner of the outline like any other.
 
 #include <QPointF>
 #include <vector>

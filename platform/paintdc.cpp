@@ -18,16 +18,7 @@ const QScreen *screenOf(const CWnd *pWnd)
 }
 } // namespace
 
-int CPaintDC::s_nPainting = 0;
-
 CPaintDC::CPaintDC(CWnd *pWnd)
     : PainterHolder(pWnd ? pWnd->GetWidget() : nullptr)
     , CDC(&m_paintPainter, CDC::ScreenExtents(screenOf(pWnd)))
-{
-    ++s_nPainting;
-}
-
-CPaintDC::~CPaintDC()
-{
-    --s_nPainting;
-}
+{ }

@@ -21,12 +21,4 @@ class CPaintDC : private paintdc_detail::PainterHolder, public CDC
 {
 public:
     explicit CPaintDC(CWnd *pWnd);
-    ~CPaintDC() override;
-
-    // Whether some window's paint is under way: another widget of the window cannot be
-    // repainted at once then (its backing store is being painted), only marked for painting.
-    static bool IsPainting() { return s_nPainting > 0; }
-
-private:
-    static int s_nPainting;
 };

@@ -19,7 +19,7 @@ class QPrinter;
 constexpr short DMORIENT_PORTRAIT = 1;
 constexpr short DMORIENT_LANDSCAPE = 2;
 
-// The device mode: of the printer's settings, the one the tool changes.
+// The device mode: the printer setting that can be changed through it, the orientation.
 struct DEVMODE
 {
     short dmOrientation; // DMORIENT_PORTRAIT or DMORIENT_LANDSCAPE

@@ -29,8 +29,8 @@ bool PrintPreviewPane::Show(CView *pView, CFrameWnd *pFrame, std::unique_ptr<CPr
     pane->HideFrameBars();
     pane->show();
     pane->raise();
-    // The preview takes the keyboard at once, also when another window of the program (the
-    // Parameters dialog) had it: Page Down, Page Up and Esc work without a click into it.
+    // The preview takes the keyboard at once, also when another window of the application (a
+    // modeless dialog) had it: Page Down, Page Up and Esc work without a click into it.
     frameWidget->activateWindow();
     pane->m_pPreview->setFocus(Qt::OtherFocusReason);
     return true;

@@ -1,6 +1,5 @@
 #include "platform/statusbar.h"
 
-#include "platform/paintdc.h"
 #include "platform/stringtable.h"
 
 #include <QHBoxLayout>
@@ -67,76 +66,6 @@ private:
     QSize m_stripHint; // the strip's size hint the bar last learnt of
 };
 
-// A pane. Every paint of the plot writes the panes; a text written during a paint is shown
-// by the same repaint pass, so it is set without asking for another pass: the panes are part
-// of every pass of the frame, and the view, which paints its whole area, is painted before
-// the rest of the window in a pass. Should the pane not be painted after the write within
-// that pass after all, it asks for its repaint once the pass is over.
-class PaneLabel : public QLabel
-{
-public:
-    // The panes written during a paint are part of every repaint pass of the frame.
-    bool fedByPaints() const { return m_fedByPaints; }
-
-    void setTextInPaint(const QString &text)
-    {
-        m_fedByPaints = true;
-        const bool wasDisabled = testAttribute(Qt::WA_UpdatesDisabled);
-        setAttribute(Qt::WA_UpdatesDisabled, true);
-        setText(text);
-        setAttribute(Qt::WA_UpdatesDisabled, wasDisabled);
-        if (m_paintOwed)
-            return;
-        m_paintOwed = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (m_paintOwed) {
-                    m_paintOwed = false;
-                    update();
-                }
-            },
-            Qt::QueuedConnection);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        m_paintOwed = false;
-        QLabel::paintEvent(event);
-    }
-
-private:
-    bool m_fedByPaints = false;
-    bool m_paintOwed = false; // written during a paint and not painted since
-};
-
-// Before each repaint pass of the frame, the panes that paints write are marked for
-// repainting with it, so that a pane the view's paint changes is painted in that pass.
-class PanesInEveryPass : public QObject
-{
-public:
-    explicit PanesInEveryPass(QWidget *room)
-        : QObject(room)
-        , m_room(room)
-    { }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::UpdateRequest) {
-            for (QLabel *label : m_room->findChildren<QLabel *>()) {
-                if (auto *pane = dynamic_cast<PaneLabel *>(label); pane && pane->fedByPaints())
-                    label->update();
-            }
-        }
-        return false;
-    }
-
-private:
-    QWidget *m_room;
-};
-
 } // namespace
 
 BOOL CStatusBar::Create(CWnd *pParentWnd, DWORD dwStyle, UINT nID)
@@ -150,10 +79,8 @@ BOOL CStatusBar::Create(CWnd *pParentWnd, DWORD dwStyle, UINT nID)
     auto *room = new PaneRoom;
     bar->addWidget(room, 1);
     m_panesLayout = room->panes();
-    if (auto *frame = qobject_cast<QMainWindow *>(pParentWnd ? pParentWnd->GetWidget() : nullptr)) {
+    if (auto *frame = qobject_cast<QMainWindow *>(pParentWnd ? pParentWnd->GetWidget() : nullptr))
         frame->setStatusBar(bar);
-        frame->installEventFilter(new PanesInEveryPass(room));
-    }
     return TRUE;
 }
 
@@ -168,7 +95,7 @@ BOOL CStatusBar::SetIndicators(const UINT *lpIDArray, int nIDCount)
     BOOL allFound = TRUE;
     for (int i = 0; i < nIDCount; ++i) {
         const UINT nID = lpIDArray[i];
-        auto *label = new PaneLabel;
+        auto *label = new QLabel;
         if (nID != ID_SEPARATOR) {
             const std::string text = AfxLoadString(nID);
             if (text.empty()) {
@@ -228,7 +155,7 @@ void CStatusBar::GetPaneInfo(int nIndex, UINT &nID, UINT &nStyle, int &cxWidth) 
     cxWidth = pane.cxWidth;
 }
 
-BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL bUpdate)
+BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL /*bUpdate*/)
 {
     if (!validIndex(nIndex))
         return FALSE;
@@ -236,17 +163,12 @@ BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL bUpdate)
     if (!label)
         return FALSE;
     const QString text = QString::fromLatin1(lpszNewText ? lpszNewText : "");
-    // The same text again shows nothing new: repainting it would only cost the window one
-    // more repaint pass, since every paint of the plot writes all the panes.
-    if (text == label->text())
-        return TRUE;
-    if (CPaintDC::IsPainting()) {
-        static_cast<PaneLabel *>(label)->setTextInPaint(text);
-        return TRUE;
-    }
-    label->setText(text);
-    if (bUpdate)
-        label->repaint();
+    // The same text again shows nothing new and asks for no repaint. A new one is painted
+    // with the window's next repaint pass: a pane written while another widget of the window
+    // paints joins the pass that this paint belongs to or the one right after it, and a
+    // repaint at once is not possible then.
+    if (text != label->text())
+        label->setText(text);
     return TRUE;
 }
 

@@ -37,7 +37,7 @@ public:
     BOOL SetIndicators(const UINT *lpIDArray, int nIDCount);
     void SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth);
     void GetPaneInfo(int nIndex, UINT &nID, UINT &nStyle, int &cxWidth) const;
-    // bUpdate: the pane is repainted at once.
+    // The pane is repainted with its window's next repaint pass, whatever bUpdate says.
     BOOL SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL bUpdate = TRUE);
     std::string GetPaneText(int nIndex) const;
     int GetCount() const { return int(m_panes.size()); }

@@ -1,5 +1,5 @@
 #pragma once
-// String resources by id. The tool registers its string table at start-up; the framework's
+// String resources by id. The application registers its string table at start-up; the framework's
 // own strings (untitled document, file filter, failure messages) are built into the layer.
 
 #include "platform/types.h"

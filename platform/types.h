@@ -1,5 +1,5 @@
 #pragma once
-// Basic value types of the framework idiom that the tool's code is written in: integers of
+// Basic value types of the framework idiom that applications of this layer are written in: integers of
 // fixed width, colours, points, sizes and rectangles, window handles and message ids.
 
 #include <cstdint>
@@ -126,7 +126,7 @@ using HMENU = HMENU__ *;
 using HINSTANCE = void *;
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 
-// Window messages the tool's code handles or sends.
+// Window messages that the layer sends and that its windows handle.
 constexpr UINT WM_CREATE = 0x0001;
 constexpr UINT WM_DESTROY = 0x0002;
 constexpr UINT WM_PAINT = 0x000F;

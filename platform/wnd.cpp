@@ -442,7 +442,7 @@ BOOL CWnd::ShowWindow(int nCmdShow)
     w->show();
     m_hWnd->style |= WS_VISIBLE;
     // Only a window that comes into view is brought to the front and activated: showing one
-    // that is shown already (the plot's paint does so every time) leaves the stacking and the
+    // that is shown already (as a paint that re-applies a window's visibility does) leaves the stacking and the
     // keyboard focus where the user put them.
     if (w->isWindow() && !wasVisible) {
         w->raise();

@@ -7,6 +7,7 @@
 // set VELKONAR_PAINT_IMAGE_DIR to a folder: every run writes the images it rendered there.
 
 #include "plot_fixture.h"
+#include "support/pixel_difference.h"
 #include "support/plot_scene.h"
 
 #include "gridkit/celldatamap.h"
@@ -77,19 +78,6 @@ protected:
     CCellDataMap cells;
 };
 
-int CountDifferentPixels(const QImage &a, const QImage &b)
-{
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto *lineA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        const auto *lineB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x)
-            count += qRgb(qRed(lineA[x]), qGreen(lineA[x]), qBlue(lineA[x]))
-                != qRgb(qRed(lineB[x]), qGreen(lineB[x]), qBlue(lineB[x]));
-    }
-    return count;
-}
-
 TEST_F(PaintImageTest, PaintMatchesItsReferencePixelForPixel)
 {
     const QString outDir = qEnvironmentVariable("VELKONAR_PAINT_IMAGE_DIR");
@@ -102,7 +90,7 @@ TEST_F(PaintImageTest, PaintMatchesItsReferencePixelForPixel)
                                      .convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(reference.size(), image.size());
         if (reference.size() == image.size()) {
-            EXPECT_EQ(CountDifferentPixels(image, reference), 0);
+            EXPECT_EQ(CountDifferingPixels(image, reference), 0);
         }
     }
 }

@@ -60,7 +60,7 @@ public:
     void OnDraw(CDC *pDC) override
     {
         pDC->SetMapMode(MM_HIMETRIC);
-        const QPaintDevice *device = pDC->painter() ? pDC->painter()->device() : nullptr;
+        const QPaintDevice *device = pDC->paintDevice();
         CWnd *pMain = AfxGetMainWnd();
         paints.push_back({pDC->IsPrinting(), pDC->GetViewportExt(),
             device ? CSize(device->width(), device->height()) : CSize(),
