@@ -1,6 +1,7 @@
 // The real program in a comma-decimal locale: every number it shows, reads and prints keeps
 // the period, exactly as in the "C" locale.
 #include "real_program.h"
+#include "support/pixel_difference.h"
 #include "support/print_readback.h"
 
 #include <QCoreApplication>
@@ -82,11 +83,8 @@ TEST_F(CommaLocaleRoad, FieldsPanesAndPlotKeepThePeriod)
     ASSERT_FALSE(german.frame.isNull());
     ASSERT_FALSE(plain.frame.isNull());
     ASSERT_EQ(german.frame.size(), plain.frame.size());
-    int differing = 0;
-    for (int y = 0; y < plain.frame.height(); ++y)
-        for (int x = 0; x < plain.frame.width(); ++x)
-            differing += plain.frame.pixel(x, y) != german.frame.pixel(x, y) ? 1 : 0;
-    EXPECT_EQ(differing, 0) << "pixels that differ from the C locale's frame";
+    EXPECT_EQ(CountDifferingPixels(plain.frame, german.frame), 0)
+        << "pixels that differ from the C locale's frame";
 }
 
 // The printed page writes its numbers with the period too.
