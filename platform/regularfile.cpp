@@ -1,6 +1,9 @@
 #include "platform/regularfile.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,4 +31,38 @@ bool AfxOpenRegularFile(QFile &file, const std::string &path, bool bWrite)
         return false;
     }
     return true;
+}
+
+bool AfxIsRegularOrMissing(const QString &path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return true;
+    return S_ISREG(info.st_mode);
+}
+
+std::string AfxWhyNotWritable(const QString &path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    // Each folder on the way, from the top: the first that is missing and cannot be made, or
+    // that is no folder, is the reason.
+    for (int end = 1; end <= folder.size(); ++end) {
+        if (end < folder.size() && folder.at(end) != '/')
+            continue;
+        const QByteArray part = folder.left(end);
+        struct stat info;
+        if (::stat(part.constData(), &info) == 0) {
+            if (!S_ISDIR(info.st_mode))
+                return std::strerror(ENOTDIR);
+            continue;
+        }
+        if (errno != ENOENT || ::mkdir(part.constData(), 0777) != 0)
+            return std::strerror(errno);
+    }
+    if (::access(folder.constData(), W_OK) != 0)
+        return std::strerror(errno);
+    const QByteArray file = QFile::encodeName(path);
+    if (::access(file.constData(), F_OK) == 0 && ::access(file.constData(), W_OK) != 0)
+        return std::strerror(errno);
+    return "the file could not be written";
 }
