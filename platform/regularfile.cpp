@@ -10,11 +10,11 @@
 
 bool AfxOpenRegularFile(QFile &file, const std::string &path, bool bWrite)
 {
-    const QByteArray native = QFile::encodeName(QString::fromStdString(path));
     // O_NONBLOCK: opening a pipe returns at once (or fails when nobody reads it) instead of
     // waiting. Emptying a file for writing waits until it is known to be a regular one.
     const int access = bWrite ? O_WRONLY | O_CREAT : O_RDONLY;
-    const int fd = ::open(native.constData(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    // The path is the bytes the user gave, as they stand.
+    const int fd = ::open(path.c_str(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
     struct stat info;
