@@ -245,6 +245,21 @@ protected:
         return frame;
     }
 
+    // File > Exit on the frame, by its mnemonics: Alt+F, then X. A key that came before the
+    // menu was open does nothing, so the keys go again (after Esc closes a menu that opened
+    // late) until the program has ended; false when it still runs.
+    bool ExitFromTheFileMenu(const QString &frame)
+    {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            Key(frame, QStringLiteral("alt+f"));
+            Output(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("x")});
+            if (EndsWithin(3000))
+                return true;
+            Output(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+        }
+        return false;
+    }
+
     // A file of measured points in the test's folder, named after this test run.
     QString DataFile(const QString &what) const
     {
