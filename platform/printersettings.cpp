@@ -32,6 +32,17 @@ bool QueueAsksForLandscape(const QString &queue)
     cupsFreeDests(1, dest);
     return landscape;
 }
+
+// The margins of the printable area on a sheet whose portrait margins are sheetMargins, for
+// a page of that orientation. A landscape page's top lies on the sheet's left edge, its left
+// on the sheet's bottom edge.
+QMarginsF TurnedMargins(const QMarginsF &sheetMargins, bool bLandscape)
+{
+    if (!bLandscape)
+        return sheetMargins;
+    return QMarginsF(
+        sheetMargins.bottom(), sheetMargins.left(), sheetMargins.top(), sheetMargins.right());
+}
 } // namespace
 
 DefaultPrinterLookup AfxSetDefaultPrinterLookup(DefaultPrinterLookup lookup)
@@ -48,15 +59,6 @@ std::string AfxGetDefaultPrinterName()
     return QPrinterInfo::defaultPrinterName().toStdString();
 }
 
-QMarginsF AfxTurnedMargins(const QMarginsF &sheetMargins, bool bLandscape)
-{
-    if (!bLandscape)
-        return sheetMargins;
-    // The page's top lies on the sheet's left edge, its left on the sheet's bottom edge.
-    return QMarginsF(
-        sheetMargins.bottom(), sheetMargins.left(), sheetMargins.top(), sheetMargins.right());
-}
-
 void AfxUsePrintableArea(QPrinter *printer)
 {
     // The sheet's margins are asked for in portrait, where the printer states them.
@@ -67,7 +69,7 @@ void AfxUsePrintableArea(QPrinter *printer)
 
     QPageLayout layout = printer->pageLayout();
     layout.setMode(QPageLayout::FullPageMode);
-    layout.setMargins(AfxTurnedMargins(sheetMargins, orientation == QPageLayout::Landscape));
+    layout.setMargins(TurnedMargins(sheetMargins, orientation == QPageLayout::Landscape));
     printer->setPageLayout(layout);
 }
 

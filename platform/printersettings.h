@@ -15,7 +15,6 @@
 #include <memory>
 #include <string>
 
-class QMarginsF;
 class QPainter;
 class QPrinter;
 
@@ -86,10 +85,6 @@ private:
 // out on the whole sheet (full-page mode) with the turned margins kept beside it; a page is
 // then drawn through AfxPrintableSurface.
 void AfxUsePrintableArea(QPrinter *printer);
-
-// The margins of the printable area on a sheet whose portrait margins are sheetMargins, for
-// a page of that orientation.
-QMarginsF AfxTurnedMargins(const QMarginsF &sheetMargins, bool bLandscape);
 
 // The surface of one printed or previewed page: the painter moves onto the printable area of
 // the printer's page, whose size this returns in printer dots and 0.01 mm.
