@@ -230,6 +230,10 @@ protected:
     {
         Output(QStringLiteral("xdotool"),
             {QStringLiteral("key"), QStringLiteral("--window"), windowId, key});
+        // A window that the press closes (a message box and Return) is gone when xdotool
+        // sends the release, and xdotool then ends with the key still down on the X server,
+        // where every later test would find it held.
+        Output(QStringLiteral("xdotool"), {QStringLiteral("keyup"), key});
     }
 
     // Starts the program on the data file and gives its frame the keyboard; the frame's
