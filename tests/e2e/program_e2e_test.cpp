@@ -81,8 +81,7 @@ TEST_F(RealProgram, UnregisterRemovesTheProfileAndEnds)
     Start({QStringLiteral("-Unregister")});
     const QString box = WaitForWindow(QStringLiteral("Velkonar"));
     ASSERT_FALSE(box.isEmpty()) << "no message box";
-    Output(QStringLiteral("xdotool"),
-        {QStringLiteral("key"), QStringLiteral("--window"), box, QStringLiteral("Return")});
+    Key(box, QStringLiteral("Return"));
     ASSERT_TRUE(EndsWithin(10000));
     EXPECT_TRUE(EndedWithStatus(0)) << "unregistering is a start that did its work";
     EXPECT_FALSE(QFileInfo::exists(profile.fileName()));
