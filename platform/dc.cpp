@@ -184,8 +184,15 @@ DeviceExtents CDC::PaintDeviceExtents(const QPaintDevice *device)
 {
     if (device == nullptr)
         return ScreenExtents(nullptr);
-    const int width = std::max(1, device->width());
-    const int height = std::max(1, device->height());
+    return PaintDeviceExtents(device, QSize(device->width(), device->height()));
+}
+
+DeviceExtents CDC::PaintDeviceExtents(const QPaintDevice *device, QSize area)
+{
+    if (device == nullptr)
+        return ScreenExtents(nullptr);
+    const int width = std::max(1, area.width());
+    const int height = std::max(1, area.height());
     return DeviceExtents {CSize(width, height),
         CSize(hundredthsOfMm(width, device->logicalDpiX()),
             hundredthsOfMm(height, device->logicalDpiY()))};

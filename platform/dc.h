@@ -44,6 +44,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -80,6 +81,8 @@ public:
     // A paint device's size in device pixels and, from its resolution, in 0.01 mm. For a
     // QPrinter that is the printable area of the page in printer dots.
     static DeviceExtents PaintDeviceExtents(const QPaintDevice *device);
+    // An area of a paint device, its size given in device pixels.
+    static DeviceExtents PaintDeviceExtents(const QPaintDevice *device, QSize area);
 
     // ---- mapping
     int SetMapMode(int mode); // returns the previous mode

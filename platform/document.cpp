@@ -3,6 +3,7 @@
 #include "platform/archive.h"
 #include "platform/commandids.h"
 #include "platform/doctemplate.h"
+#include "platform/filename.h"
 #include "platform/frame.h"
 #include "platform/msgbox.h"
 #include "platform/regularfile.h"
@@ -11,7 +12,6 @@
 #include "platform/winapp.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 
 IMPLEMENT_DYNAMIC(CDocument, CObject)
@@ -34,10 +34,10 @@ void CDocument::SetTitle(LPCTSTR lpszTitle)
 
 void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU)
 {
-    const QFileInfo file(QString::fromStdString(lpszPathName ? lpszPathName : ""));
-    m_strPathName = file.absoluteFilePath().toStdString();
+    // The path keeps its bytes; only the title that shows is decoded from them.
+    m_strPathName = AfxAbsolutePath(lpszPathName ? lpszPathName : "");
     m_bPathFromOpen = false;
-    SetTitle(file.fileName().toStdString().c_str());
+    SetTitle(AfxFileTitle(m_strPathName).c_str());
     if (bAddToMRU)
         if (CWinApp *app = AfxGetApp())
             app->AddToRecentFileList(m_strPathName.c_str());

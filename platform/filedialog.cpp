@@ -1,5 +1,7 @@
 #include "platform/filedialog.h"
 
+#include "platform/filename.h"
+
 #include <QFileDialog>
 
 namespace {
@@ -30,10 +32,11 @@ bool AfxPromptFileName(QWidget *pParent, const FileDialogRequest &request, std::
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.selectFile(QString::fromStdString(request.strFileName));
+        dialog.selectFile(AfxShownFileName(request.strFileName));
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    path = dialog.selectedFiles().constFirst().toStdString();
+    path = AfxFileNameFromShown(
+        dialog.selectedFiles().constFirst(), request.bOpen ? std::string() : request.strFileName);
     return true;
 }

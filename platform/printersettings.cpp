@@ -1,8 +1,14 @@
 #include "platform/printersettings.h"
 
+#include "platform/dc.h"
+
 #include <QPageLayout>
+#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <cstring>
+
+#include <cups/cups.h>
 
 struct HGLOBAL__
 {
@@ -13,6 +19,30 @@ struct HGLOBAL__
 
 namespace {
 DefaultPrinterLookup g_defaultPrinterLookup;
+
+// Whether the queue's default orientation (its "orientation-requested" option: 4 landscape,
+// 5 reverse landscape) is a landscape one.
+bool QueueAsksForLandscape(const QString &queue)
+{
+    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), nullptr);
+    if (dest == nullptr)
+        return false;
+    const char *value = cupsGetOption("orientation-requested", dest->num_options, dest->options);
+    const bool landscape = value && (std::strcmp(value, "4") == 0 || std::strcmp(value, "5") == 0);
+    cupsFreeDests(1, dest);
+    return landscape;
+}
+
+// The margins of the printable area on a sheet whose portrait margins are sheetMargins, for
+// a page of that orientation. A landscape page's top lies on the sheet's left edge, its left
+// on the sheet's bottom edge.
+QMarginsF TurnedMargins(const QMarginsF &sheetMargins, bool bLandscape)
+{
+    if (!bLandscape)
+        return sheetMargins;
+    return QMarginsF(
+        sheetMargins.bottom(), sheetMargins.left(), sheetMargins.top(), sheetMargins.right());
+}
 } // namespace
 
 DefaultPrinterLookup AfxSetDefaultPrinterLookup(DefaultPrinterLookup lookup)
@@ -31,8 +61,39 @@ std::string AfxGetDefaultPrinterName()
 
 void AfxUsePrintableArea(QPrinter *printer)
 {
-    const QPageLayout layout = printer->pageLayout();
-    printer->setPageMargins(layout.minimumMargins(), layout.units());
+    // The sheet's margins are asked for in portrait, where the printer states them.
+    const QPageLayout::Orientation orientation = printer->pageLayout().orientation();
+    printer->setPageOrientation(QPageLayout::Portrait);
+    const QMarginsF sheetMargins = printer->pageLayout().minimumMargins();
+    printer->setPageOrientation(orientation);
+
+    QPageLayout layout = printer->pageLayout();
+    layout.setMode(QPageLayout::FullPageMode);
+    layout.setMargins(TurnedMargins(sheetMargins, orientation == QPageLayout::Landscape));
+    printer->setPageLayout(layout);
+}
+
+DeviceExtents AfxPrintableSurface(QPainter &painter, const QPrinter &printer)
+{
+    const QPageLayout layout = printer.pageLayout();
+    QRect area(0, 0, printer.width(), printer.height());
+    if (layout.mode() == QPageLayout::FullPageMode) {
+        area = area.marginsRemoved(layout.marginsPixels(printer.resolution()));
+        painter.translate(area.topLeft());
+    }
+    return CDC::PaintDeviceExtents(&printer, area.size());
+}
+
+void AfxTakePrinterDefaults(QPrinter *printer)
+{
+    const QPrinterInfo info = QPrinterInfo::printerInfo(printer->printerName());
+    if (info.isNull())
+        return;
+    const QPageSize paper = info.defaultPageSize();
+    if (paper.isValid())
+        printer->setPageSize(paper);
+    printer->setPageOrientation(
+        QueueAsksForLandscape(info.printerName()) ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 // ---------------------------------------------------------------- device-mode block
@@ -90,6 +151,7 @@ bool CPrinterSettings::TakeDefaultPrinter()
     printer->setPrinterName(name);
     if (printer->outputFormat() != QPrinter::NativeFormat || printer->printerName() != name)
         return false;
+    AfxTakePrinterDefaults(printer);
     m_strPrinterName = name.toStdString();
     return true;
 }

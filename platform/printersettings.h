@@ -8,12 +8,14 @@
 // the set's own handle, GlobalLock gives its DEVMODE and GlobalUnlock writes what was changed
 // back into the printer, so a change through the handle is a change of the set itself.
 
+#include "platform/mapping.h"
 #include "platform/types.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
+class QPainter;
 class QPrinter;
 
 constexpr short DMORIENT_PORTRAIT = 1;
@@ -75,7 +77,22 @@ private:
 // The drawing surface of a job is the printable area of the page: the printer's least margins
 // (none for a PDF printer), not Qt's default margins. Applied before each job, preview and
 // printer dialog, since choosing another printer or paper brings other least margins.
+//
+// A printer states its margins for the sheet in portrait. A landscape page lies on the sheet
+// turned a quarter counterclockwise (its top along the sheet's left edge, as the print system
+// turns it), so the page's margins are the sheet's turned with it. Qt hands out the portrait
+// margins unturned for a landscape page and refuses margins below them, so the page is laid
+// out on the whole sheet (full-page mode) with the turned margins kept beside it; a page is
+// then drawn through AfxPrintableSurface.
 void AfxUsePrintableArea(QPrinter *printer);
+
+// The surface of one printed or previewed page: the painter moves onto the printable area of
+// the printer's page, whose size this returns in printer dots and 0.01 mm.
+DeviceExtents AfxPrintableSurface(QPainter &painter, const QPrinter &printer);
+
+// A printer starts from its own defaults: the paper that its queue names as default and the
+// orientation that the queue asks for (portrait unless it asks for landscape).
+void AfxTakePrinterDefaults(QPrinter *printer);
 
 // The name of the system's default printer, or empty when no printer is set up. Tests
 // replace the lookup to stand for a machine without printers; an empty function restores the

@@ -1,5 +1,7 @@
 #include "platform/printinfo.h"
 
+#include "platform/printersettings.h"
+
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -14,6 +16,7 @@ BOOL CPrintInfo::CreatePrinterFor(const std::string &printerName)
     if (printerName.empty() || info.isNull())
         return FALSE;
     m_pOwnPrinter = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    AfxTakePrinterDefaults(m_pOwnPrinter.get());
     m_pPrinter = m_pOwnPrinter.get();
     return TRUE;
 }

@@ -115,7 +115,7 @@ void PrintPreviewPane::RenderPages(QPrinter *printer)
     QPainter painter(printer);
     if (!painter.isActive())
         return;
-    CDC dc(&painter, CDC::PaintDeviceExtents(printer), true);
+    CDC dc(&painter, AfxPrintableSurface(painter, *printer), true);
     m_pView->OnBeginPrinting(&dc, m_pInfo.get());
     m_pView->PrintPages(&dc, m_pInfo.get());
     m_pView->OnEndPrinting(&dc, m_pInfo.get());

@@ -2,13 +2,16 @@
 // m_pszProfileName, with the recent-file list and the print-preview page count.
 #include "platform/commandids.h"
 #include "platform/recentfilelist.h"
+#include "platform/regularfile.h"
 #include "platform/winapp.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 const char *const recentFileSection = "Recent File List";
@@ -33,31 +36,67 @@ void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey)
     m_pszProfileName = m_pszAppName;
 }
 
-std::unique_ptr<QSettings> CWinApp::OpenProfile() const
+QString CWinApp::ProfilePath() const
 {
     const char *application = m_pszProfileName ? m_pszProfileName : m_pszAppName;
-    return std::make_unique<QSettings>(QString::fromUtf8(m_pszRegistryKey ? m_pszRegistryKey : ""),
-        QString::fromUtf8(application ? application : ""));
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QLatin1Char('/') + QString::fromUtf8(m_pszRegistryKey ? m_pszRegistryKey : "")
+        + QLatin1Char('/') + QString::fromUtf8(application ? application : "")
+        + QStringLiteral(".conf");
+}
+
+// The file is looked at before QSettings opens it: opening a named pipe would wait for a
+// writer for ever, and a folder or device is no settings file.
+std::unique_ptr<QSettings> CWinApp::OpenProfile() const
+{
+    const QString path = ProfilePath();
+    if (!AfxIsRegularOrMissing(path)) {
+        if (!m_bProfileRefusalSaid)
+            std::fprintf(stderr,
+                "%s: the settings file %s is not a regular file; it is left alone\n",
+                m_pszAppName ? m_pszAppName : "", QFile::encodeName(path).constData());
+        m_bProfileRefusalSaid = true;
+        return nullptr;
+    }
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
+
+// Writes what was set into the profile's file; a file that cannot be written is said on
+// standard error, with the reason, and the run goes on.
+bool CWinApp::SyncProfile(QSettings &settings) const
+{
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return true;
+    std::fprintf(stderr, "%s: the settings could not be saved to %s: %s\n",
+        m_pszAppName ? m_pszAppName : "", QFile::encodeName(settings.fileName()).constData(),
+        AfxWhyNotWritable(settings.fileName()).c_str());
+    return false;
 }
 
 UINT CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault)
 {
+    const auto settings = OpenProfile();
+    if (!settings)
+        return UINT(nDefault);
     bool ok = false;
-    const int value = OpenProfile()->value(key(lpszSection, lpszEntry), nDefault).toInt(&ok);
+    const int value = settings->value(key(lpszSection, lpszEntry), nDefault).toInt(&ok);
     return UINT(ok ? value : nDefault);
 }
 
 BOOL CWinApp::WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue)
 {
     auto settings = OpenProfile();
+    if (!settings)
+        return FALSE;
     settings->setValue(key(lpszSection, lpszEntry), nValue);
-    settings->sync();
-    return settings->status() == QSettings::NoError;
+    return SyncProfile(*settings) ? TRUE : FALSE;
 }
 
 std::string CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault)
 {
-    const QVariant value = OpenProfile()->value(key(lpszSection, lpszEntry));
+    const auto settings = OpenProfile();
+    const QVariant value = settings ? settings->value(key(lpszSection, lpszEntry)) : QVariant();
     return value.isValid() ? value.toString().toStdString()
                            : std::string(lpszDefault ? lpszDefault : "");
 }
@@ -65,14 +104,15 @@ std::string CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LP
 BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue)
 {
     auto settings = OpenProfile();
+    if (!settings)
+        return FALSE;
     if (lpszEntry == nullptr)
         settings->remove(QString::fromUtf8(lpszSection));
     else if (lpszValue == nullptr)
         settings->remove(key(lpszSection, lpszEntry));
     else
         settings->setValue(key(lpszSection, lpszEntry), QString::fromUtf8(lpszValue));
-    settings->sync();
-    return settings->status() == QSettings::NoError;
+    return SyncProfile(*settings) ? TRUE : FALSE;
 }
 
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
@@ -83,7 +123,8 @@ void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
     if (nMaxMRU != 0) {
         m_pRecentFileList = std::make_unique<CRecentFileList>(ID_FILE_MRU_FILE1, recentFileSection,
             recentFileEntry, int(std::min(nMaxMRU, maxRecentFiles)));
-        m_pRecentFileList->ReadList(*OpenProfile());
+        if (const auto settings = OpenProfile())
+            m_pRecentFileList->ReadList(*settings);
     }
     m_nNumPreviewPages = GetProfileInt(settingsSection, previewPagesEntry, 0);
 }
@@ -91,16 +132,18 @@ void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
 void CWinApp::SaveStdProfileSettings()
 {
     auto settings = OpenProfile();
+    if (!settings)
+        return;
     if (m_pRecentFileList)
         m_pRecentFileList->WriteList(*settings);
     if (m_nNumPreviewPages != 0)
         settings->setValue(key(settingsSection, previewPagesEntry), int(m_nNumPreviewPages));
-    settings->sync();
+    SyncProfile(*settings);
 }
 
 BOOL CWinApp::UnregisterProfile()
 {
-    const QString path = OpenProfile()->fileName();
+    const QString path = ProfilePath();
     if (QFile::exists(path) && !QFile::remove(path))
         return FALSE;
     // The organisation's folder goes too when nothing else is kept in it.

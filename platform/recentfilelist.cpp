@@ -1,7 +1,9 @@
 #include "platform/recentfilelist.h"
 
-#include <QFileInfo>
+#include "platform/filename.h"
+
 #include <QSettings>
+#include <QVariant>
 
 #include <algorithm>
 
@@ -11,6 +13,24 @@ QString entryKey(const std::string &section, const std::string &format, int numb
     QString entry = QString::fromStdString(format);
     entry.replace(QLatin1String("%d"), QString::number(number));
     return QString::fromStdString(section) + QLatin1Char('/') + entry;
+}
+
+// A path is kept in the profile as text while its bytes are UTF-8, and as its bytes
+// otherwise, which text would not carry unchanged.
+QVariant PathForProfile(const std::string &path)
+{
+    const QByteArray bytes = QByteArray::fromStdString(path);
+    const QString text = QString::fromUtf8(bytes);
+    if (text.toUtf8() == bytes)
+        return text;
+    return bytes;
+}
+
+std::string PathFromProfile(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QByteArray)
+        return value.toByteArray().toStdString();
+    return value.toString().toUtf8().toStdString();
 }
 } // namespace
 
@@ -26,8 +46,7 @@ void CRecentFileList::Add(const std::string &path)
 {
     if (m_nSize == 0 || path.empty())
         return;
-    const std::string full
-        = QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
+    const std::string full = AfxAbsolutePath(path);
     m_files.erase(std::remove(m_files.begin(), m_files.end(), full), m_files.end());
     m_files.insert(m_files.begin(), full);
     if (int(m_files.size()) > m_nSize)
@@ -53,9 +72,10 @@ void CRecentFileList::ReadList(QSettings &settings)
 {
     m_files.clear();
     for (int i = 1; i <= m_nSize; ++i) {
-        const QString file = settings.value(entryKey(m_strSection, m_strEntryFormat, i)).toString();
-        if (!file.isEmpty())
-            m_files.push_back(file.toStdString());
+        const std::string file
+            = PathFromProfile(settings.value(entryKey(m_strSection, m_strEntryFormat, i)));
+        if (!file.empty())
+            m_files.push_back(file);
     }
 }
 
@@ -64,5 +84,5 @@ void CRecentFileList::WriteList(QSettings &settings) const
     settings.remove(QString::fromStdString(m_strSection));
     for (int i = 0; i < GetCount(); ++i)
         settings.setValue(entryKey(m_strSection, m_strEntryFormat, i + 1),
-            QString::fromStdString(m_files[std::size_t(i)]));
+            PathForProfile(m_files[std::size_t(i)]));
 }

@@ -142,7 +142,7 @@ BOOL CView::PrintJob(CPrintInfo *pInfo)
     {
         PrintStatusBox status(AfxGetApp() ? AfxGetApp()->DialogParent() : nullptr,
             jobName.toStdString(), Destination(*printer));
-        CDC dc(&painter, CDC::PaintDeviceExtents(printer), true);
+        CDC dc(&painter, AfxPrintableSurface(painter, *printer), true);
         OnBeginPrinting(&dc, pInfo);
         const BOOL printed = PrintPages(&dc, pInfo, &status);
         OnEndPrinting(&dc, pInfo);

@@ -77,8 +77,13 @@ public:
     BOOL WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue);
     std::string GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = "");
     BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
-    // The profile's settings object; a new one for each use, so it always sees the file.
+    // The profile's settings object; a new one for each use, so it always sees the file. Null
+    // when the profile's file is there but is not a regular file (a named pipe, a folder):
+    // it is left alone, which standard error says once in the run.
     std::unique_ptr<QSettings> OpenProfile() const;
+    // Where the profile's file is: $XDG_CONFIG_HOME (else ~/.config), then the registry
+    // key's folder, then the profile's name with ".conf", where QSettings keeps it.
+    QString ProfilePath() const;
 
     // Printing (winappprint.cpp). The application's one set of printer settings, made at
     // the first use; it lives for the run and is not saved.
@@ -111,6 +116,7 @@ private:
     // The name given at construction, else the title string, else the program's file name.
     void InitAppName();
     BOOL UnregisterProfile();
+    bool SyncProfile(QSettings &settings) const;
     BOOL OpenRecentFile(int nIndex);
 
     std::string m_strAppName;
@@ -120,6 +126,7 @@ private:
     std::unique_ptr<CPrinterSettings> m_pPrinterSettings;
     UINT m_nNumPreviewPages = 0;
     bool m_bProfileRemoved = false;
+    mutable bool m_bProfileRefusalSaid = false;
     bool m_bStartFailed = false;
 };
 

@@ -97,6 +97,22 @@ void CVelkonarView::ScaleTimeAxis(CDC *pDC)
 
 // Positions along the axis are worked out in double from the frame's edges and become ints
 // only at the end, saturating, so that no value of the range can overflow a coordinate.
+// How far below a frame whose right edge is at right the time axis puts ink at most: down to
+// the baseline of its title in the lower position, under long ticks and the gap ("Time" has
+// no descenders).
+int CVelkonarView::TimeAxisDepth(CDC *pDC, int right, int tick)
+{
+    pDC->SelectObject(&m_fontTitle);
+    TEXTMETRIC tm {};
+    pDC->GetTextMetrics(&tm);
+    const int titleHeight = pDC->GetTextExtent(kTimeAxisTitle).cy;
+    const int gap = CConversions::RoundDouble(kGapPerRightEdge * CConversions::IntToDouble(right));
+    int depth = TruncateToInt(std::ceil(kLongTick * tick));
+    depth = AddSaturated(depth, gap);
+    depth = AddSaturated(depth, titleHeight);
+    return AddSaturated(depth, tm.tmAscent);
+}
+
 void CVelkonarView::DrawTimeAxis(AxisRange range, CDC *pDC)
 {
     const int L = g_rcPlot.left;

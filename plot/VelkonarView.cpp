@@ -135,6 +135,7 @@ void CVelkonarView::OnDraw(CDC *pDC)
     pDC->SelectClipRgn(nullptr);
     const RECT area = DrawingArea(pDC, viewportExt);
     LayOutFrameAndTable(pDC, area, viewportExt);
+    MakeRoomForAxes(pDC, area, windowExt.cx / kTickLengthDivisor);
 
     PaintPens pens(2 * m_nUnitsPerPixel);
     CPen *pOldPen = pDC->SelectObject(&pens.black);
@@ -195,6 +196,36 @@ void CVelkonarView::LayOutFrameAndTable(CDC *pDC, const RECT &area, CSize viewpo
     pDC->DPtoLP(&band);
     g_rcPlot = frame;
     g_rcTable = band;
+}
+
+// The margins around the frame hold the axes: left of it the conversion labels and, half a
+// label height further out, their title; below it the time labels and "Time". Where a margin
+// is too narrow for them (a portrait page, a low window, or a printer that cannot print near
+// the sheet's edge), the frame's edge moves in just far enough (the band above the frame
+// follows its left edge), so that nothing of the axes leaves the drawing area and the title
+// does not run into the labels. Where they fit, the frame stays where the margins put it.
+void CVelkonarView::MakeRoomForAxes(CDC *pDC, const RECT &area, int tickLength)
+{
+    pDC->SelectObject(&m_fontLabel);
+    TEXTMETRIC tm {};
+    pDC->GetTextMetrics(&tm);
+    const int halfH = (tm.tmHeight + tm.tmExternalLeading) / 2;
+    const int widestLabel = pDC->GetTextExtent("1.0").cx;
+    pDC->SelectObject(&m_fontLabelRotated);
+    const int titleHeight = pDC->GetTextExtent(kConversionAxisTitle).cy;
+
+    RECT inside = area;
+    pDC->DPtoLP(&inside);
+    int left = AddSaturated(inside.left, titleHeight);
+    left = AddSaturated(left, halfH);
+    left = AddSaturated(left, widestLabel);
+    left = AddSaturated(left, (3 * tickLength) / 2);
+    if (g_rcPlot.left < left) {
+        g_rcPlot.left = left;
+        g_rcTable.left = left;
+    }
+    const int bottom = AddSaturated(inside.bottom, TimeAxisDepth(pDC, g_rcPlot.right, tickLength));
+    g_rcPlot.bottom = std::max(g_rcPlot.bottom, bottom);
 }
 
 void CVelkonarView::DrawPlotFrame(CDC *pDC)
@@ -258,10 +289,10 @@ CVelkonarView::ConversionAxisMetrics CVelkonarView::DrawConversionAxis(CDC *pDC)
 // The title reads top to bottom with the tops of its characters toward the plot, half a
 // label height left of the widest label ("1.0"), so that it also fits the narrower margin of
 // a small display. It starts half its length above the frame's middle, so that it stands
-// centred on the middle of the conversion axis. Where that would put it beyond an edge of
-// the drawing area (a narrow margin, such as a portrait page's, or a low window), it moves in
-// just far enough to lie inside; if the area is lower than the title is long, its start
-// stays at the area's top.
+// centred on the middle of the conversion axis. The frame leaves room for it on the left
+// (MakeRoomForAxes); where it would still reach beyond an edge of the drawing area (a low
+// window), it moves in just far enough to lie inside; if the area is lower than the title is
+// long, its start stays at the area's top.
 void CVelkonarView::DrawConversionAxisTitle(
     CDC *pDC, const ConversionAxisMetrics &axis, const RECT &area)
 {

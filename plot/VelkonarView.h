@@ -40,6 +40,7 @@ public:
     // Compensates k, settles the time scale in the store and draws the time axis.
     void ScaleTimeAxis(CDC *pDC);
     void DrawTimeAxis(AxisRange range, CDC *pDC);
+    int TimeAxisDepth(CDC *pDC, int right, int tick);
     // One line's curve in the selected pen, clipped to the plot frame; the clip stays.
     void DrawConversionCurve(CDC *pDC, double N, double k, double Ca0);
     void DrawPoints(CDC *pDC);
@@ -88,6 +89,7 @@ private:
     void SetUpMapping(CDC *pDC, CSize &windowExt, CSize &viewportExt);
     RECT DrawingArea(CDC *pDC, CSize viewportExt);
     void LayOutFrameAndTable(CDC *pDC, const RECT &area, CSize viewportExt);
+    void MakeRoomForAxes(CDC *pDC, const RECT &area, int tickLength);
     void DrawPlotFrame(CDC *pDC);
     void KeepParamBox();
     ConversionAxisMetrics DrawConversionAxis(CDC *pDC);

@@ -12,6 +12,7 @@
 #include "plot/LineColors.h"
 #include "res/resource.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -115,7 +116,9 @@ TEST_F(PlotViewTest, PaintPensAreTwoPixelsWideOnScreenAndHalfAMillimetreOnPaper)
     printer.AttachRecorder(&rec);
     view->OnDraw(&printer);
     EXPECT_EQ(view->m_nUnitsPerPixel, 25);
-    EXPECT_EQ(CRect(g_rcPlot), CRect(1863, -2692, 26543, -19795));
+    // The margin of a fifteenth of the width is 0.07 mm short of the conversion axis's title
+    // and labels on this page: the frame's left edge moves in by that much.
+    EXPECT_EQ(CRect(g_rcPlot), CRect(1870, -2692, 26543, -19795));
     EXPECT_EQ(Lines().front().pen.width, 50);
     EXPECT_EQ(LinesOfColor(kCurveRed).back().pen.width, 50);
 }
@@ -187,10 +190,12 @@ TEST_F(PlotViewTest, ConversionAxisTitleFitsTheMarginOfASmallDisplay)
         g_rcPlot.left - (3 * view->m_nTickLength) / 2 - Texts(kLabelHeight)[10].extent.cx);
 }
 
-// Where its place beside the labels would reach beyond the drawing area (the narrow margin of
-// a portrait page, a window lower than the title is long), the title moves in just far
-// enough: its cell, a quarter turn clockwise from its top-left corner, stays inside.
-TEST_F(PlotViewTest, ConversionAxisTitleNeverLeavesTheDrawingArea)
+// Where the margin left of the frame is too narrow for the title beside the labels (the narrow
+// margin of a portrait page), the frame moves right just far enough: the title keeps its
+// place half a label height left of the labels, and its cell, a quarter turn clockwise from
+// its top-left corner, starts at the area's left edge. A window lower than the title is long
+// moves the title up into the area.
+TEST_F(PlotViewTest, ConversionAxisTitleNeverLeavesTheDrawingAreaNorTouchesTheLabels)
 {
     struct Case
     {
@@ -220,17 +225,20 @@ TEST_F(PlotViewTest, ConversionAxisTitleNeverLeavesTheDrawingArea)
         EXPECT_GE(title.at.x - title.extent.cy, area.left);
         EXPECT_LE(title.at.y, area.top);
         EXPECT_GE(title.at.y - title.extent.cx, area.bottom);
-        // Its place beside the labels would have left the area: the case moves it. The label
-        // "0.0" stands half a label height above the frame's bottom.
+        // The label "0.0" stands half a label height above the frame's bottom.
         const int B = g_rcPlot.bottom;
         const std::vector<DrawOp> labels = Texts(kLabelHeight);
         const int halfH = labels[0].at.y - B;
-        const CPoint besideTheLabels(
-            g_rcPlot.left - (3 * view->m_nTickLength) / 2 - labels[10].extent.cx - halfH,
-            B + (g_rcPlot.top - B) / 2 + title.extent.cx / 2);
-        EXPECT_FALSE(title.at == besideTheLabels);
-        // Still left of the labels' ticks.
-        EXPECT_LT(title.at.x, g_rcPlot.left - view->m_nTickLength);
+        int labelsLeft = labels[0].at.x;
+        for (std::size_t i = 0; i <= 10; ++i)
+            labelsLeft = std::min(labelsLeft, labels[i].at.x);
+        EXPECT_LE(title.at.x, labelsLeft - halfH) << "the title runs into the labels";
+        const int besideTheLabels
+            = g_rcPlot.left - (3 * view->m_nTickLength) / 2 - labels[10].extent.cx - halfH;
+        EXPECT_EQ(title.at.x, besideTheLabels);
+        if (c.printing) {
+            EXPECT_EQ(title.at.x - title.extent.cy, area.left) << "the frame moved too far";
+        }
     }
 }
 

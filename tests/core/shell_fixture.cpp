@@ -17,6 +17,7 @@ void AppShellTest::SetUp()
     const QString config = m_dir.filePath(QStringLiteral("config"));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
     RegisterAppResources();
     ResetPlotState();
 }

@@ -2,6 +2,7 @@
 // shows no window, so it runs on Qt's offscreen platform and needs no display.
 #include "support/data_file.h"
 #include "support/print_readback.h"
+#include "support/program_run.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -31,15 +32,8 @@ protected:
         const QString pdf = print_readback::PdfFor(QFileInfo(file).fileName());
         QFile::remove(pdf);
 
-        QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
-        program.setProcessEnvironment(env);
-        program.start(QStringLiteral(VELKONAR_BINARY), QStringList {flag, file} + names);
-        EXPECT_TRUE(program.waitForFinished(30000)) << "the program did not end after printing";
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_TRUE(RunsToStatusZero(
+            QStringList {flag, file} + names, m_dir.filePath(QStringLiteral("config"))));
         return pdf;
     }
 

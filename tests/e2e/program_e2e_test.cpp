@@ -177,10 +177,7 @@ TEST_F(RealProgram, ExitFromTheFileMenuEndsCleanlyAndKeepsTheRecentFile)
     const QString data = DataFile(QStringLiteral("run1"));
     const QString frame = StartOnTheFrame(data);
     ASSERT_FALSE(frame.isEmpty());
-    Keys(frame, {QStringLiteral("alt+f")});
-    ASSERT_TRUE(WaitFor(MenuIsOpen)) << "no File menu";
-    Keys({}, {QStringLiteral("x")});
-    ASSERT_TRUE(EndsWithin(20000)) << "File > Exit did not end the program";
+    ASSERT_TRUE(ExitFromTheFileMenu(frame)) << "File > Exit did not end the program";
     EXPECT_TRUE(EndedWithStatus(0));
 
     QFile profile(

@@ -209,10 +209,17 @@ protected:
     void Start(const QStringList &args = {},
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment())
     {
+        StartThrough(QStringLiteral(VELKONAR_BINARY), args, env);
+    }
+
+    // The same, through a launcher that runs the program in its own process (exec).
+    void StartThrough(const QString &launcher, const QStringList &args,
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment())
+    {
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigDir());
         m_program.setProcessEnvironment(env);
-        m_program.start(QStringLiteral(VELKONAR_BINARY), args);
+        m_program.start(launcher, args);
         ASSERT_TRUE(m_program.waitForStarted(10000));
         DrivenProgram::process = &m_program;
         DrivenProgram::endReported = false;
@@ -336,6 +343,27 @@ protected:
         if (m_program.exitCode() != status)
             return ::testing::AssertionFailure() << "it ended with status " << m_program.exitCode();
         return ::testing::AssertionSuccess();
+    }
+
+    // Opens the File menu of the frame with Alt+F; FALSE when it does not open. A key that
+    // comes before the frame takes keys does nothing, so it goes again.
+    bool OpenFileMenu(const QString &frame)
+    {
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            Keys(frame, {QStringLiteral("alt+f")});
+            if (WaitFor(MenuIsOpen, 5000))
+                return true;
+        }
+        return false;
+    }
+
+    // File > Exit on the frame, by its mnemonics; FALSE when the program still runs after it.
+    bool ExitFromTheFileMenu(const QString &frame)
+    {
+        if (!OpenFileMenu(frame))
+            return false;
+        Keys({}, {QStringLiteral("x")});
+        return EndsWithin(20000);
     }
 
     // Starts the program on the data file and gives its frame the keyboard; the frame's

@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QWidget>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -151,6 +153,42 @@ TEST_F(Document, NamedPipesAreRefusedWithoutWaiting)
     EXPECT_EQ(doc()->loads + doc()->stores, 0);
     EXPECT_EQ(doc()->GetTitle(), "Untitled");
     EXPECT_EQ(m_app->GetRecentFileList()->GetCount(), 0);
+}
+
+// A path is the bytes the user gave: a file whose name is not UTF-8 opens from the command
+// line, is saved under such a name, and both go into the recent-file list byte for byte; only
+// the title that shows is decoded.
+TEST_F(Document, NamesThatAreNotUtf8OpenAndSaveByteForByte)
+{
+    const std::string folder = QFile::encodeName(m_dir.path()).toStdString();
+    const std::string opened = folder + "/lat\xe9.dat";
+    {
+        const int fd = ::open(opened.c_str(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "kept", 4), 4);
+        ::close(fd);
+    }
+    ScopedMessageBoxAnswer boxes;
+    ASSERT_TRUE(start({opened}));
+    EXPECT_TRUE(boxes.texts().empty());
+    EXPECT_EQ(doc()->GetPathName(), opened);
+    EXPECT_EQ(frame()->GetWidget()->windowTitle(), QStringLiteral("lat\uFFFD.dat - Testapp"));
+
+    const std::string saved = folder + "/sav\xe9\xff.dat";
+    {
+        ScopedFileDialogAnswer saveAs({saved});
+        command(frame(), ID_FILE_SAVE);
+        ASSERT_EQ(saveAs.requests().size(), 1u);
+        EXPECT_EQ(saveAs.requests()[0].strFileName, opened) << "the proposal keeps its bytes";
+    }
+    struct stat info;
+    ASSERT_EQ(::stat(saved.c_str(), &info), 0) << "no file of that name";
+    EXPECT_EQ(info.st_size, 0);
+    ASSERT_EQ(::stat(opened.c_str(), &info), 0);
+    EXPECT_EQ(info.st_size, 4) << "the opened file is kept";
+    EXPECT_EQ(doc()->GetPathName(), saved);
+    EXPECT_EQ((*m_app->GetRecentFileList())[0], saved);
+    EXPECT_EQ((*m_app->GetRecentFileList())[1], opened);
 }
 
 } // namespace

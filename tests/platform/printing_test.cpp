@@ -13,11 +13,13 @@
 #include "support/printdialog_answer.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrintPreviewWidget>
+#include <QPrinterInfo>
 #include <QTest>
 #include <QToolBar>
 
@@ -272,6 +274,58 @@ TEST_F(Printing, TheDeviceModeIsTheApplicationsOwnSet)
     ASSERT_EQ(setup.calls().size(), 2u);
     EXPECT_EQ(setup.calls()[1].kind, PrintDialogKind::PrintSetup);
     EXPECT_EQ(setup.calls()[1].orientation, QPageLayout::Landscape) << "Print Setup shows it";
+}
+
+// The set takes the queue's own default paper, and the printable area of a landscape page is
+// the printer's portrait margins turned with it (its top on the sheet's left edge).
+TEST_F(Printing, DefaultsAreTheQueuesPaperAndItsMarginsTurnWithThePage)
+{
+    SKIP_PRINTING_IF(print_readback::ServerMissing());
+    SKIP_PRINTING_IF(QPrinterInfo::printerInfo(QStringLiteral("MarginsLetter")).isNull()
+            ? std::string("no printer MarginsLetter (scripts/printserver makes it)")
+            : std::string());
+    const DefaultPrinterLookup previous
+        = AfxSetDefaultPrinterLookup([] { return std::string("MarginsLetter"); });
+    PRINTDLG pd;
+    const BOOL taken = m_app->GetPrinterDeviceDefaults(&pd);
+    AfxSetDefaultPrinterLookup(previous);
+    ASSERT_TRUE(taken);
+    QPrinter *printer = appPrinter();
+    EXPECT_EQ(printer->pageLayout().pageSize().id(), QPageSize::Letter);
+
+    struct Case
+    {
+        QPageLayout::Orientation orientation;
+        QMarginsF margins; // left, top, right, bottom in points
+    } const cases[] = {
+        {QPageLayout::Portrait, QMarginsF(36, 72, 54, 18)},
+        {QPageLayout::Landscape, QMarginsF(18, 36, 72, 54)},
+        {QPageLayout::Portrait, QMarginsF(36, 72, 54, 18)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.orientation == QPageLayout::Landscape ? "landscape" : "portrait");
+        printer->setPageOrientation(c.orientation);
+        AfxUsePrintableArea(printer);
+        const QPageLayout layout = printer->pageLayout();
+        EXPECT_EQ(layout.orientation(), c.orientation);
+        const QMarginsF margins = layout.margins(QPageLayout::Point);
+        EXPECT_NEAR(margins.left(), c.margins.left(), 0.01);
+        EXPECT_NEAR(margins.top(), c.margins.top(), 0.01);
+        EXPECT_NEAR(margins.right(), c.margins.right(), 0.01);
+        EXPECT_NEAR(margins.bottom(), c.margins.bottom(), 0.01);
+        // A page is drawn on that area.
+        QPainter painter;
+        QImage unused(1, 1, QImage::Format_RGB32);
+        ASSERT_TRUE(painter.begin(&unused));
+        const DeviceExtents area = AfxPrintableSurface(painter, *printer);
+        painter.end();
+        const QRectF sheet = layout.fullRect(QPageLayout::Point);
+        const double dotsPerPoint = printer->resolution() / 72.0;
+        EXPECT_NEAR(area.pixels.cx,
+            (sheet.width() - c.margins.left() - c.margins.right()) * dotsPerPoint, 1.0);
+        EXPECT_NEAR(area.pixels.cy,
+            (sheet.height() - c.margins.top() - c.margins.bottom()) * dotsPerPoint, 1.0);
+    }
 }
 
 // The preview takes the view's place with its own toolbar, shows the one page painted for

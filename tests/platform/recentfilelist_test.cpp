@@ -55,4 +55,29 @@ TEST(RecentFileList, WritesAndReadsFile1ToFileN)
     EXPECT_EQ(read[0], "/two");
 }
 
+// A path keeps its bytes through the profile, also when they are not UTF-8; a UTF-8 path
+// stays readable text in the file.
+TEST(RecentFileList, PathsThatAreNotUtf8ComeBackByteForByte)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.conf"));
+    const std::string files[] = {"/d/lat\xe9.dat", "/d/new\nline.dat", "/d/caf\xc3\xa9 x.dat"};
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        CRecentFileList list(ID_FILE_MRU_FILE1, "Recent File List", "File%d", 4);
+        for (const std::string &file : files)
+            list.Add(file);
+        list.WriteList(settings);
+    }
+    QSettings settings(path, QSettings::IniFormat);
+    EXPECT_EQ(settings.value(QStringLiteral("Recent File List/File1")).toString(),
+        QStringLiteral("/d/caf\u00e9 x.dat"));
+    CRecentFileList read(ID_FILE_MRU_FILE1, "Recent File List", "File%d", 4);
+    read.ReadList(settings);
+    ASSERT_EQ(read.GetCount(), 3);
+    EXPECT_EQ(read[0], files[2]);
+    EXPECT_EQ(read[1], files[1]);
+    EXPECT_EQ(read[2], files[0]);
+}
+
 } // namespace

@@ -206,6 +206,7 @@ void ShellTest::SetUp()
         QSettings::IniFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("config")));
     QSettings::setPath(
         QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("config")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
     registerTestResources();
     g_handled.clear();
     CTestFrame::s_failToolBar = false;

@@ -176,4 +176,53 @@ TEST_F(ShellCommand, ANamedPipeIsRefusedWithoutWaiting)
     EXPECT_EQ(frame(), nullptr);
 }
 
+// A settings file that is a named pipe or a folder is never opened: opening a pipe would wait
+// for a writer for ever. Standard error names it once, and the run goes on without it.
+TEST_F(Profile, SettingsFileThatIsNotARegularFileIsLeftAlone)
+{
+    for (const char *kind : {"pipe", "folder"}) {
+        SCOPED_TRACE(kind);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(profilePath()).absolutePath()));
+        const QByteArray native = QFile::encodeName(profilePath());
+        ASSERT_EQ(std::string(kind) == "pipe" ? ::mkfifo(native.constData(), 0600)
+                                              : ::mkdir(native.constData(), 0700),
+            0);
+        ::testing::internal::CaptureStderr();
+        ASSERT_TRUE(start());
+        EXPECT_EQ(m_app->GetRecentFileList()->GetCount(), 0);
+        m_app->OpenDocumentFile(tempFile("kept", "").toUtf8().constData());
+        exitApp();
+        // Qt may add warnings of its own; the settings file is named once.
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        const std::string line = "Testapp: the settings file " + native.toStdString()
+            + " is not a regular file; it is left alone\n";
+        const std::size_t at = said.find(line);
+        EXPECT_NE(at, std::string::npos) << said;
+        EXPECT_EQ(said.find("settings", at + line.size()), std::string::npos) << said;
+        QFileInfo info(profilePath());
+        EXPECT_TRUE(std::string(kind) == "pipe" ? !info.isFile() && info.exists() : info.isDir());
+        TearDown();
+        ::remove(native.constData());
+    }
+}
+
+// Settings that cannot be saved are said on standard error, with the file and the reason;
+// the run still ends as it would have.
+TEST_F(Profile, SettingsThatCannotBeSavedAreSaid)
+{
+    // A plain file where the settings folder should be.
+    const QString config = m_dir.filePath(QStringLiteral("config"));
+    QFile blocker(config);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ASSERT_TRUE(start());
+    m_app->OpenDocumentFile(tempFile("remembered", "").toUtf8().constData());
+    ::testing::internal::CaptureStderr();
+    exitApp();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+        "Testapp: the settings could not be saved to " + profilePath().toStdString()
+            + ": Not a directory\n");
+    EXPECT_EQ(m_app->ExitInstance(), 0);
+}
+
 } // namespace

@@ -86,14 +86,15 @@ inline QString PdfFor(const QString &jobTitle)
     return QDir(qEnvironmentVariable("VELKONAR_PDF_DIR")).filePath(name + QStringLiteral(".pdf"));
 }
 
-// Waits until the job's file is there and the printer has finished with it.
-inline bool WaitForPdf(const QString &path, int timeoutMs = 40000)
+// Waits until the job's file is there and the printer (queue) has finished with it.
+inline bool WaitForPdf(
+    const QString &path, int timeoutMs = 40000, const QString &queue = QStringLiteral("PDF"))
 {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < timeoutMs) {
         if (QFileInfo::exists(path)
-            && Run(QStringLiteral("lpstat"), {QStringLiteral("-p"), QStringLiteral("PDF")})
+            && Run(QStringLiteral("lpstat"), {QStringLiteral("-p"), queue})
                    .contains(QLatin1String("idle")))
             return true;
         QThread::msleep(200);
