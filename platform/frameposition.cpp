@@ -26,9 +26,11 @@ public:
 protected:
     bool eventFilter(QObject *object, QEvent *event) override
     {
+        if (object != parent())
+            return false;
         auto *widget = static_cast<QWidget *>(object);
         QWindow *window = widget->windowHandle();
-        if (object != parent() || !window)
+        if (!window)
             return false;
         if (!m_bShown && event->type() == QEvent::Show) {
             // The show event comes after the native window exists and before it is mapped.
