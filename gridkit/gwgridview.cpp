@@ -251,7 +251,8 @@ bool CGWGridView::EditorKeyPress(QWidget *pEditor, QKeyEvent *e)
     const int key = e->key();
     const bool vertical = key == Qt::Key_Up || key == Qt::Key_Down;
     const bool horizontal = key == Qt::Key_Left || key == Qt::Key_Right;
-    if (!vertical && !(horizontal && m_editTrigger == AnyKeyPressed))
+    const bool editsText = m_editTrigger == DoubleClicked || m_editTrigger == EditKeyPressed;
+    if (!vertical && !(horizontal && !editsText))
         return false;
     CommitAndCloseEditor(pEditor);
     keyPressEvent(e);

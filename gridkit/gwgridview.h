@@ -5,10 +5,10 @@
 // release, the editor reports around an in-place edit. With the focus it takes every key
 // (Enter and Esc included), so none reaches a dialog's buttons.
 //
-// An in-place edit begun by typing into a cell is a quick entry: any arrow key stores the
-// text as Enter does and moves the current cell that way. An edit begun with a double-click
-// or F2 keeps Left, Right, Home and End for the text cursor; Up and Down store and move in
-// both. Pasting a block of cells into an open editor ends the edit and pastes the block into
+// An in-place edit begun by typing into a cell (or opened by Tab as an entry moves on) is a
+// quick entry: any arrow key stores the text as Enter does and moves the current cell that
+// way. An edit begun with a double-click or F2 keeps Left, Right, Home and End for the text
+// cursor; Up and Down store and move in both. Pasting a block of cells into an open editor ends the edit and pastes the block into
 // the grid, as the grid's own paste does; a single value goes into the editor's text.
 
 #include <QPointer>

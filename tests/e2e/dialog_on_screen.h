@@ -97,17 +97,6 @@ private:
 class DialogOnScreen : public RealProgram
 {
 protected:
-    void SetUp() override
-    {
-        RealProgram::SetUp();
-        // A key sent to a window that goes at its press (xdotool key --window on a box that
-        // ends its program) stays held on the display: xdotool fails before the release. A
-        // held Return or Shift would swallow or change the keys typed here.
-        if (!IsSkipped() && !HasFatalFailure())
-            Xdo({QStringLiteral("keyup"), QStringLiteral("Return"), QStringLiteral("Escape"),
-                QStringLiteral("shift"), QStringLiteral("ctrl"), QStringLiteral("alt")});
-    }
-
     void TearDown() override
     {
         StopClipboardOwner();

@@ -155,8 +155,9 @@ TEST_F(GridTest, ReadOnlyRowOpensNoEditor)
 
 namespace {
 
-// How an in-place edit begins: a typed character, F2, or a double-click on the cell.
-enum class EditBegun { ByTyping, ByF2, ByDoubleClick };
+// How an in-place edit begins: a typed character, Tab from the edit of the cell before, F2,
+// or a double-click on the cell.
+enum class EditBegun { ByTyping, ByTab, ByF2, ByDoubleClick };
 
 struct ArrowCase
 {
@@ -180,6 +181,7 @@ TEST_F(GridTest, ArrowKeysEndATypedEntryAndKeepTheTextCursorOfAnF2OrDoubleClickE
         {"typed, Left", EditBegun::ByTyping, Qt::Key_Left, true, 2, 0},
         {"typed, Up", EditBegun::ByTyping, Qt::Key_Up, true, 1, 1},
         {"typed, Down", EditBegun::ByTyping, Qt::Key_Down, true, 3, 1},
+        {"after Tab, Right", EditBegun::ByTab, Qt::Key_Right, true, 2, 2},
         {"F2, Right", EditBegun::ByF2, Qt::Key_Right, false, 2, 1},
         {"F2, Left", EditBegun::ByF2, Qt::Key_Left, false, 2, 1},
         {"F2, Home", EditBegun::ByF2, Qt::Key_Home, false, 2, 1},
@@ -195,6 +197,11 @@ TEST_F(GridTest, ArrowKeysEndATypedEntryAndKeepTheTextCursorOfAnF2OrDoubleClickE
         case EditBegun::ByTyping:
             QTest::keyClick(View(), '0');
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(".9"));
+            break;
+        case EditBegun::ByTab:
+            Click(2, 0);
+            QTest::keyClick(View(), '1');
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             break;
         case EditBegun::ByF2:
             QTest::keyClick(View(), Qt::Key_F2);
