@@ -81,12 +81,6 @@ protected:
         if (qEnvironmentVariable("DISPLAY").isEmpty())
             GTEST_SKIP() << "no X display to start the program on";
         ASSERT_TRUE(m_dir.isValid());
-        // A key sent to a window that goes at its press (xdotool key --window on a box whose
-        // answer ends the program) stays held on the display: xdotool fails before the
-        // release. A held Return or Shift would swallow or change this test's keys.
-        Output(QStringLiteral("xdotool"),
-            {QStringLiteral("keyup"), QStringLiteral("Return"), QStringLiteral("Escape"),
-                QStringLiteral("shift"), QStringLiteral("ctrl"), QStringLiteral("alt")});
     }
 
     void TearDown() override
