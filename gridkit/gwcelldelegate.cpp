@@ -6,6 +6,7 @@
 #include "gridkit/gwqtconvert.h"
 #include "platform/bitmap.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 CGWCellDelegate::CGWCellDelegate(CGWGrid *pGrid, CGWGridView *pView)
@@ -49,4 +50,13 @@ QWidget *CGWCellDelegate::createEditor(
     QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
     m_pView->EditorCreating(index, editor);
     return editor;
+}
+
+bool CGWCellDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    auto *editor = qobject_cast<QWidget *>(object);
+    if (editor && event->type() == QEvent::KeyPress
+        && m_pView->EditorKeyPress(editor, static_cast<QKeyEvent *>(event)))
+        return true;
+    return QStyledItemDelegate::eventFilter(object, event);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Draws a grid cell (text, the bitmap the grid's hook supplies, the grid lines in the grid's
-// colour) and creates its in-place editor.
+// colour), creates its in-place editor and lets the view see the editor's keys first.
 
 #include <QStyledItemDelegate>
 
@@ -18,6 +18,9 @@ public:
         const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
         const QModelIndex &index) const override;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
     CGWGrid *m_pGrid;

@@ -494,6 +494,16 @@ BOOL CGWGrid::IsCellReadOnly(int nRow, int, int nSheet) const
     return m_pDataSource && m_pDataSource->IsRowReadOnly(nRow, nSheet);
 }
 
+BOOL CGWGrid::IsPictureCell(int nRow, int nCol)
+{
+    if (!IsValidCell(nRow, nCol))
+        return FALSE;
+    RECT rcCell {0, 0, 0, 0};
+    if (m_pView && nRow >= GetFixedRows() && nCol >= GetFixedCols())
+        rcCell = GWRect(m_pView->visualRect(m_pModel->IndexOf(nRow, nCol)));
+    return GetCellBitmap(nRow, nCol, GetCellObject(nRow, nCol), &rcCell) != nullptr;
+}
+
 void CGWGrid::SetRangeFormat(
     int nTopRow, int nLeftCol, int nBottomRow, int nRightCol, LPCTSTR lpszFormat, int nSheet)
 {

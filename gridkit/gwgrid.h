@@ -128,6 +128,9 @@ public:
     CGWGridCellObject *GetCellObject(int nRow, int nCol, int nSheet = -1) const;
     void SetRowsReadOnly(int nFirstRow, int nLastRow, BOOL bReadOnly, int nSheet = -1);
     BOOL IsCellReadOnly(int nRow, int nCol, int nSheet = -1) const;
+    // Whether the cell shows a bitmap (GetCellBitmap gives one). Such a cell is a picture:
+    // it opens no in-place editor, since the picture would hide whatever the editor changed.
+    BOOL IsPictureCell(int nRow, int nCol);
     void SetRangeFormat(int nTopRow, int nLeftCol, int nBottomRow, int nRightCol,
         LPCTSTR lpszFormat, int nSheet = -1);
 
@@ -151,6 +154,10 @@ public:
     void EditCut();
     void EditPaste();
     void EditClear();
+    // The paste key in an in-place editor: a clipboard of more than one cell (a tab or a
+    // line break between cells) ends the edit, storing its text, and is pasted as EditPaste
+    // pastes it. FALSE, with nothing done, for a single value, which the editor takes as text.
+    BOOL EditPasteFromEditor();
     // The target of the right-button menu's commands (ID_EDIT_CUT, ID_EDIT_COPY,
     // ID_EDIT_PASTE, ID_EDIT_CLEAR); while none is set, DefaultMenuCommandTarget's (a grid
     // control's parent window). A window gets them as WM_COMMAND.
@@ -176,8 +183,9 @@ public:
         int nRow, int nCol, CGWGridCellObject *pCell, WPARAM wParam, LPARAM lParam);
     // An edited value is about to be stored; FALSE refuses it (the cell keeps its value).
     virtual BOOL OnValidateCell(int nRow, int nCol, LPCTSTR lpszValue);
-    // A cell is drawn; a bitmap returned is drawn in it, centred. The cell object and the
-    // cell's rectangle in view pixels are given for information.
+    // A cell is drawn, or asked whether it is a picture (IsPictureCell); a bitmap returned is
+    // drawn in it, centred. The cell object and the cell's rectangle in view pixels are given
+    // for information.
     virtual CBitmap *GetCellBitmap(
         int nRow, int nCol, CGWGridCellObject *pCell, const RECT *prcCell);
 

@@ -120,6 +120,23 @@ void CGWGrid::EditPaste()
     PasteText(clipboard->text());
 }
 
+BOOL CGWGrid::EditPasteFromEditor()
+{
+    QClipboard *clipboard = OpenClipboard();
+    if (!clipboard)
+        return TRUE;
+    const QString text = clipboard->text();
+    const CGWClipText clip(text);
+    if (clip.RowCount() < 2 && clip.ColCount() < 2)
+        return FALSE;
+    EndEditing();
+    int row = 0;
+    int col = 0;
+    if (m_pDataSource && GetCurrentCell(row, col))
+        PasteText(text);
+    return TRUE;
+}
+
 void CGWGrid::PasteText(const QString &text)
 {
     if (text.isEmpty())

@@ -92,7 +92,9 @@ Qt::ItemFlags CGWGridModel::flags(const QModelIndex &index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (!m_pGrid->IsCellReadOnly(GridRow(index), GridCol(index)))
+    const int row = GridRow(index);
+    const int col = GridCol(index);
+    if (!m_pGrid->IsCellReadOnly(row, col) && !m_pGrid->IsPictureCell(row, col))
         f |= Qt::ItemIsEditable;
     return f;
 }

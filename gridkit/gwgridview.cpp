@@ -122,8 +122,22 @@ void CGWGridView::keyPressEvent(QKeyEvent *e)
 
 void CGWGridView::mousePressEvent(QMouseEvent *e)
 {
-    // Only the left button sets the selection; a right click keeps it for the menu's commands.
-    if (e->button() != Qt::LeftButton || !indexAt(e->position().toPoint()).isValid()) {
+    const QModelIndex index = indexAt(e->position().toPoint());
+    if (e->button() == Qt::RightButton && index.isValid()) {
+        // The right-button menu acts where the user clicked: a cell outside the selection
+        // first becomes the current cell and the selection, reported as a left click reports
+        // it; a click inside the selection keeps it for the menu's commands.
+        setFocus(Qt::MouseFocusReason);
+        if (!selectionModel()->isSelected(index)) {
+            const SelectionState before = Snapshot();
+            selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+            ReportSelection(before, true);
+        }
+        e->accept();
+        return;
+    }
+    // Only the left button sets the selection.
+    if (e->button() != Qt::LeftButton || !index.isValid()) {
         setFocus(Qt::MouseFocusReason);
         e->accept();
         return;
@@ -221,7 +235,26 @@ void CGWGridView::EndEditing()
 {
     if (state() != EditingState || !m_pEditor)
         return;
-    QWidget *editor = m_pEditor;
-    commitData(editor);
-    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    CommitAndCloseEditor(m_pEditor);
+}
+
+void CGWGridView::CommitAndCloseEditor(QWidget *pEditor)
+{
+    commitData(pEditor);
+    closeEditor(pEditor, QAbstractItemDelegate::SubmitModelCache);
+}
+
+bool CGWGridView::EditorKeyPress(QWidget *pEditor, QKeyEvent *e)
+{
+    if (e->matches(QKeySequence::Paste))
+        return m_pGrid->EditPasteFromEditor() != FALSE;
+    const int key = e->key();
+    const bool vertical = key == Qt::Key_Up || key == Qt::Key_Down;
+    const bool horizontal = key == Qt::Key_Left || key == Qt::Key_Right;
+    const bool editsText = m_editTrigger == DoubleClicked || m_editTrigger == EditKeyPressed;
+    if (!vertical && !(horizontal && !editsText))
+        return false;
+    CommitAndCloseEditor(pEditor);
+    keyPressEvent(e);
+    return true;
 }

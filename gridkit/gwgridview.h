@@ -4,6 +4,12 @@
 // in-place editor passes on as a move), the current-cell report after it, click reports on
 // release, the editor reports around an in-place edit. With the focus it takes every key
 // (Enter and Esc included), so none reaches a dialog's buttons.
+//
+// An in-place edit begun by typing into a cell (or opened by Tab as an entry moves on) is a
+// quick entry: any arrow key stores the text as Enter does and moves the current cell that
+// way. An edit begun with a double-click or F2 keeps Left, Right, Home and End for the text
+// cursor; Up and Down store and move in both. Pasting a block of cells into an open editor ends the edit and pastes the block into
+// the grid, as the grid's own paste does; a single value goes into the editor's text.
 
 #include <QPointer>
 #include <QTableView>
@@ -24,6 +30,9 @@ public:
     void EndEditing();
     // Called by the cell delegate just before it creates an in-place editor.
     void EditorCreating(const QModelIndex &index, QWidget *pEditor);
+    // A key pressed in an in-place editor, before the editor sees it: TRUE when the grid
+    // took it (a key that ends the edit, or a paste of a block of cells).
+    bool EditorKeyPress(QWidget *pEditor, QKeyEvent *e);
 
 protected:
     bool event(QEvent *e) override;
@@ -49,6 +58,8 @@ private:
     void ReportClick(int nKind, QMouseEvent *e);
     void ShowRightButtonMenu(const QPoint &globalPos);
     bool HandleEditKey(QKeyEvent *e);
+    // Stores the editor's text as Enter does and closes it.
+    void CommitAndCloseEditor(QWidget *pEditor);
 
     CGWGrid *m_pGrid;
     CGWGridModel *m_pModel;

@@ -8,10 +8,15 @@
 #include "platform/wnd.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -22,6 +27,36 @@ const char *const recentEntryProperty = "recentFileEntry";
 void sendCommand(HWND hWnd, UINT nID)
 {
     ::SendMessage(hWnd, WM_COMMAND, MAKEWPARAM(WORD(nID), 0), 0);
+}
+
+// Qt's style gives a plain separator two pixels and draws its line across their middle; as
+// the first item of a popup, that line lies on the popup's frame, which is painted over it,
+// and the popup looks as if it opened with its first command. A separator half a text line
+// tall, as the framework's menus draw it, keeps its line clear of the frame.
+class MenuSeparatorStyle : public QProxyStyle
+{
+public:
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+        const QWidget *widget) const override
+    {
+        QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
+        const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+        if (type == CT_MenuItem && item && item->menuItemType == QStyleOptionMenuItem::Separator
+            && item->text.isEmpty())
+            result.setHeight(std::max(result.height(), item->fontMetrics.height() / 2));
+        return result;
+    }
+};
+
+// One style for every menu of the application, which owns it.
+QStyle *menuSeparatorStyle()
+{
+    static QPointer<MenuSeparatorStyle> style;
+    if (!style) {
+        style = new MenuSeparatorStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
 }
 
 // A dialog's menu: the dialog's own route first, then its owner's.
@@ -102,6 +137,7 @@ QMenuBar *buildMenuBar(
         // Qt hides a separator that opens a menu (or follows another); the menu shows every
         // separator its definition has.
         menu->setSeparatorsCollapsible(false);
+        menu->setStyle(menuSeparatorStyle());
         if (menus)
             menus->push_back(menu);
         for (int i = 0; i < popup.nItems; ++i) {

@@ -1,5 +1,6 @@
 #include "platform/wnd.h"
 
+#include "platform/frameposition.h"
 #include "platform/wndclass.h"
 #include "platform/wndwidget.h"
 
@@ -88,7 +89,8 @@ HWND windowOfWidget(const QWidget *w)
 }
 
 // Puts a window's widget where the window belongs: a child inside its parent's client
-// widget at its creation rectangle, a pop-up as a window of its own over its owner.
+// widget at its creation rectangle, a pop-up as a window of its own over its owner, its
+// outer frame at the creation position.
 void placeWidget(HWND h, QWidget *w)
 {
     const RECT &rc = h->rcCreate;
@@ -101,8 +103,12 @@ void placeWidget(HWND h, QWidget *w)
         if (w->parentWidget() != ownerWidget)
             w->setParent(ownerWidget, w->windowFlags() | Qt::Window);
     }
-    if (rc.left != CW_USEDEFAULT && rc.top != CW_USEDEFAULT)
-        w->move(rc.left, rc.top);
+    if (rc.left != CW_USEDEFAULT && rc.top != CW_USEDEFAULT) {
+        if (w->isWindow())
+            AfxPlaceFrameAt(w, QPoint(rc.left, rc.top));
+        else
+            w->move(rc.left, rc.top);
+    }
     if (rc.right != CW_USEDEFAULT && rc.bottom != CW_USEDEFAULT)
         w->resize(std::max(0, rc.right - rc.left), std::max(0, rc.bottom - rc.top));
 }
@@ -435,8 +441,15 @@ BOOL CWnd::ShowWindow(int nCmdShow)
         return FALSE;
     const BOOL wasVisible = w->isVisible();
     if (nCmdShow == SW_HIDE) {
+        const bool hadKeyboard = w->isWindow() && w->isActiveWindow();
         w->hide();
         m_hWnd->style &= ~WS_VISIBLE;
+        // A window that had the keyboard hands it to its owner. Without a window manager
+        // to pass it on, the X server would give it to the root window, and no window of the
+        // program would take keys until the user clicked one.
+        QWidget *owner = w->isWindow() ? w->parentWidget() : nullptr;
+        if (hadKeyboard && owner && owner->window()->isVisible())
+            owner->window()->activateWindow();
         return wasVisible;
     }
     w->show();

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QRegion>
 #include <QTest>
@@ -292,6 +293,34 @@ TEST_F(GridHooksTest, SymbolClicksStepThroughTheTwelveAndWrap)
         EXPECT_EQ(g_points[0].nSymbol, 0);
         EXPECT_EQ(g_points[1].nSymbol, 1);
     }
+}
+
+// Six quick clicks on a symbol step it six times, as the window system delivers them (the
+// second press of each pair comes with a double-click); the symbol cell opens no editor, by
+// double-click, F2 or a typed key, since an editor there would edit nothing that shows.
+TEST_F(GridHooksTest, QuickClicksOnASymbolEachStepItAndOpenNoEditor)
+{
+    View()->scrollTo(Index(1, 4));
+    View()->setFocus();
+    const QPoint at = CellRect(1, 4).center();
+    const auto send = [&](QEvent::Type type) {
+        QMouseEvent event(type, at, View()->viewport()->mapToGlobal(at), Qt::LeftButton,
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(View()->viewport(), &event);
+    };
+    for (int pair = 0; pair < 3; ++pair) {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                 QEvent::MouseButtonPress, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
+            send(type);
+    }
+    EXPECT_EQ(g_points[0].nSymbol, 6) << "the green diagonal cross";
+    EXPECT_EQ(QApplication::focusWidget(), View()) << "a double-click opened an editor";
+
+    QTest::keyClick(View(), Qt::Key_F2);
+    QTest::keyClick(View(), '7');
+    EXPECT_EQ(QApplication::focusWidget(), View()) << "F2 or a key opened an editor";
+    EXPECT_TRUE(data->GetCellText(1, 4, 0).isEmpty());
+    EXPECT_EQ(g_points[0].nSymbol, 6);
 }
 
 // Column 4 of a point row shows the bitmap of the row's symbol; no other cell has one.

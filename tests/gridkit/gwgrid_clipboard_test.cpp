@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 
 using Rows = std::vector<std::string>;
 
@@ -199,4 +200,42 @@ TEST_F(GridTest, CutCopiesAndClearsAllButReadOnlyCells)
     EXPECT_EQ(QStringLiteral("T0\r\n0.5"), QGuiApplication::clipboard()->text());
     EXPECT_EQ(QStringLiteral("T0"), Data()->GetCellText(0, 0));
     EXPECT_EQ(QString(), Data()->GetCellText(1, 0));
+}
+
+// The paste key in an open editor: a block of cells ends the edit, storing its text, and is
+// pasted into the grid as the grid's own paste pastes it, question and all; a single value
+// goes into the editor's text.
+TEST_F(GridTest, PasteKeyInAnEditorPastesABlockIntoTheGridAndAValueIntoTheText)
+{
+    Click(1, 0);
+    QTest::keyClick(View(), Qt::Key_F2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("0.7\t30\r\n0.8\t45"));
+    answer = IDNO;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(QStringList {QLatin1String(kTruncateQuestion)}, questions);
+    EXPECT_EQ((std::vector<std::string> {
+                  "T0|T1|T2|T3", "0.70000|30.00000||", "0.80000|45.00000||", "|||", "|||", "|||"}),
+        Rows());
+    EXPECT_EQ(View(), QApplication::focusWidget()) << "the editor is closed";
+
+    // Begun by typing, and the question cancelled: the typed value is stored, nothing pasted.
+    Click(3, 0);
+    QTest::keyClick(View(), '5');
+    questions.clear();
+    answer = IDCANCEL;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(1, questions.size());
+    EXPECT_EQ(QStringLiteral("5.00000|||"), QString::fromStdString(Rows()[3]));
+
+    Click(4, 0);
+    QTest::keyClick(View(), '1');
+    QGuiApplication::clipboard()->setText(QStringLiteral("2"));
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(nullptr, editor);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(QStringLiteral("12"), editor->text()) << "a single value is pasted as text";
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(QStringLiteral("12.00000|||"), QString::fromStdString(Rows()[4]));
+    EXPECT_EQ(1, questions.size());
 }

@@ -68,7 +68,8 @@ TEST_F(Menu, ItemsShowTheirRouteStateWhenThePopupOpens)
     EXPECT_EQ(g_handled, expected);
 }
 
-// The File menu opens with a separator, which Qt would otherwise leave out.
+// The File menu opens with a separator, which Qt would otherwise leave out or draw on the
+// popup's frame: its line shows, with the menu's background between it and the frame.
 TEST_F(Menu, ALeadingSeparatorIsShown)
 {
     ASSERT_TRUE(start());
@@ -78,8 +79,18 @@ TEST_F(Menu, ALeadingSeparatorIsShown)
     QAction *first = file->actions().first();
     ASSERT_TRUE(first->isSeparator());
     file->popup(QPoint(0, 0));
-    EXPECT_GT(file->actionGeometry(first).height(), 0);
-    EXPECT_LT(file->actionGeometry(first).bottom(), file->actionGeometry(file->actions()[1]).top());
+    const QRect separator = file->actionGeometry(first);
+    const QRect next = file->actionGeometry(file->actions()[1]);
+    EXPECT_GT(separator.height(), 0);
+    EXPECT_LT(separator.bottom(), next.top());
+
+    const QImage image = file->grab().toImage();
+    const int x = separator.center().x();
+    const QRgb background = image.pixel(next.right() - 2, next.center().y());
+    int lines = 0;
+    for (int y = 1; y <= separator.bottom(); ++y)
+        lines += image.pixel(x, y) != background && image.pixel(x, y - 1) == background ? 1 : 0;
+    EXPECT_EQ(lines, 1) << "no line of its own above the first command";
     file->hide();
 }
 

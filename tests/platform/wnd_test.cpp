@@ -170,6 +170,34 @@ TEST(Window, ShowingAShownWindowLeavesTheFocusWhereItIs)
     working.DestroyWindow();
 }
 
+// A window that hides with the keyboard hands it to its owner; one that hides without it
+// leaves the active window alone. (That X without a window manager would otherwise give the
+// keyboard to the root window shows only on a real display: the end-to-end tests see it.)
+TEST(Window, HidingTheActiveWindowActivatesItsOwner)
+{
+    CWnd owner;
+    CWnd owned;
+    CWnd other;
+    ASSERT_TRUE(owner.Create(nullptr, "Owner", WS_POPUP, rect(0, 0, 100, 100), nullptr, 0));
+    ASSERT_TRUE(owned.Create(nullptr, "Owned", WS_POPUP, rect(50, 50, 150, 150), &owner, 0));
+    ASSERT_TRUE(other.Create(nullptr, "Other", WS_POPUP, rect(300, 0, 400, 100), nullptr, 0));
+    owner.ShowWindow(SW_SHOW);
+    owned.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(owned.GetWidget()));
+    owned.ShowWindow(SW_HIDE);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(owner.GetWidget()));
+
+    owned.ShowWindow(SW_SHOW);
+    other.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(other.GetWidget()));
+    owned.ShowWindow(SW_HIDE);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), other.GetWidget());
+    owned.DestroyWindow();
+    owner.DestroyWindow();
+    other.DestroyWindow();
+}
+
 // Default processing goes to the superclass procedure when one is set.
 int g_superCalls = 0;
 LRESULT countingSuper(HWND h, UINT m, WPARAM w, LPARAM l)
