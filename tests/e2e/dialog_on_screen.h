@@ -10,11 +10,6 @@
 #include <QRect>
 #include <vector>
 
-inline QString Xdo(const QStringList &args)
-{
-    return Output(QStringLiteral("xdotool"), args);
-}
-
 // A number that xwininfo writes after the label, for example "Absolute upper-left X:".
 inline int XwininfoField(const QString &info, const char *label)
 {
@@ -115,12 +110,9 @@ protected:
     // View > "Parameter Box" from the keyboard, the way a user first opens the dialog.
     void ShowTheDialogFromTheViewMenu()
     {
-        const int before = VisibleWindowCount();
-        Xdo({QStringLiteral("key"), QStringLiteral("alt+v")});
-        // The menu's window has no plain X name to search by; it is one more of the program's.
-        ASSERT_TRUE(WaitFor([&] { return VisibleWindowCount() > before; }))
-            << "the View menu did not open";
-        Xdo({QStringLiteral("key"), QStringLiteral("Return")});
+        Keys({}, {QStringLiteral("alt+v")});
+        ASSERT_TRUE(WaitFor(MenuIsOpen)) << "the View menu did not open";
+        Keys({}, {QStringLiteral("Return")});
         m_dialog = WaitForWindow(QStringLiteral("Parameters"));
         ASSERT_FALSE(m_dialog.isEmpty()) << "View > Parameter Box showed no dialog";
     }
@@ -158,25 +150,15 @@ protected:
         })) << "no grid lines in the dialog";
     }
 
-    QStringList VisibleWindows() const
+    // The program's popup menu once it is open; empty when none opens.
+    static QString OpenedMenu()
     {
-        return Xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                       QStringLiteral("--pid"), QString::number(m_program.processId())})
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-    int VisibleWindowCount() const { return int(VisibleWindows().size()); }
-
-    // A window of the program that has come up since the list was taken (a popup menu).
-    QString NewWindowSince(const QStringList &before) const
-    {
-        QString added;
+        QString menu;
         WaitFor([&] {
-            for (const QString &id : VisibleWindows())
-                if (!before.contains(id))
-                    added = id;
-            return !added.isEmpty();
+            menu = OpenMenu();
+            return !menu.isEmpty();
         });
-        return added;
+        return menu;
     }
 
     // The bottom of the main window, where the six panes show N, k, Ca0 and their steps.
@@ -186,9 +168,13 @@ protected:
         return frame.copy(0, frame.height() - kPanesHeight, frame.width(), kPanesHeight);
     }
 
+    // The panes read as they did when the dialog was opened: N, k and Ca0 are unchanged, and
+    // the dialog still shows.
     void ExpectParametersUnchanged()
     {
         EXPECT_TRUE(StatusPanes() == m_panes) << "the status panes changed: N, k or Ca0 moved";
+        EXPECT_FALSE(ViewableWindow(QStringLiteral("Parameters")).isEmpty())
+            << "the dialog is no longer shown";
     }
 
     void FocusTheDialog()
@@ -219,22 +205,9 @@ protected:
             Xdo({QStringLiteral("keyup"), QStringLiteral("shift")});
     }
 
-    // Keys pressed one after the other, into whatever has the keyboard.
-    static void Press(const QStringList &keys)
-    {
-        Xdo(QStringList {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")}
-            + keys);
-    }
-
     static void Type(const QString &text)
     {
         Xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
-    }
-
-    static QString Clipboard()
-    {
-        return Output(QStringLiteral("xclip"),
-            {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")});
     }
 
     // The cells of a block, copied as a user copies them with the keys (clicks so soon after
@@ -252,7 +225,7 @@ protected:
         keys += QStringList(left, QStringLiteral("Right"));
         keys += QStringList(bottom - top, QStringLiteral("shift+Down"));
         keys += QStringList(right - left, QStringLiteral("shift+Right"));
-        Press(keys << QStringLiteral("ctrl+c"));
+        Keys({}, keys << QStringLiteral("ctrl+c"));
         m_clipboardOwner.waitForFinished(20000);
         QString text;
         WaitFor([&] {
@@ -287,17 +260,6 @@ protected:
             m_clipboardOwner.kill();
             m_clipboardOwner.waitForFinished(5000);
         }
-    }
-
-    // Answers the program's message box with the key; false when none shows or it stays.
-    bool AnswerTheBox(const QString &key)
-    {
-        const QString box = WaitForWindow(QStringLiteral("Velkonar"));
-        if (box.isEmpty())
-            return false;
-        Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), box});
-        Press({key});
-        return WaitFor([&] { return !IsViewable(box); });
     }
 
     static constexpr int kPanesHeight = 16;

@@ -32,17 +32,16 @@ TEST_F(DialogWindow, HiddenDialogGivesTheKeyboardBackToTheMainWindow)
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(WaitFor([&] { return FocusedWindow() == m_dialog; })) << "the dialog has no keys";
-    Press({QStringLiteral("Return")});
+    Keys({}, {QStringLiteral("Return")});
     ASSERT_TRUE(WaitFor([&] { return !IsViewable(m_dialog); })) << "Return did not hide it";
 
     const QRect frame = InnerGeometry(m_frame);
     MovePointer(frame.bottomRight() + QPoint(100, 100));
     EXPECT_TRUE(WaitFor([&] { return FocusedWindow() == m_frame; }))
         << "the keyboard went to window " << FocusedWindow().toStdString();
-    const QStringList before = VisibleWindows();
-    Press({QStringLiteral("alt+v")});
-    EXPECT_FALSE(NewWindowSince(before).isEmpty()) << "Alt+V opened no menu";
-    Press({QStringLiteral("Escape")});
+    Keys({}, {QStringLiteral("alt+v")});
+    EXPECT_FALSE(OpenedMenu().isEmpty()) << "Alt+V opened no menu";
+    Keys({}, {QStringLiteral("Escape")});
 }
 
 // The File menu opens with a separator: its line shows above "Print...", apart from the
@@ -52,10 +51,9 @@ TEST_F(DialogWindow, FileMenuShowsItsLeadingSeparatorAbovePrint)
     StartTheProgram();
     if (HasFatalFailure())
         return;
-    const QStringList before = VisibleWindows();
     MovePointer(InnerGeometry(m_frame).topLeft() + QPoint(14, 9)); // on "File"
     Xdo({QStringLiteral("click"), QStringLiteral("1")});
-    const QString popup = NewWindowSince(before);
+    const QString popup = OpenedMenu();
     ASSERT_FALSE(popup.isEmpty()) << "the File menu did not open";
     const QImage menu = SettledScreenshot(popup);
     ASSERT_FALSE(menu.isNull());
@@ -78,7 +76,7 @@ TEST_F(DialogWindow, FileMenuShowsItsLeadingSeparatorAbovePrint)
         lines += across ? 1 : 0;
     }
     EXPECT_EQ(lines, 1) << "no separator line above Print... (textTop " << textTop << ")";
-    Press({QStringLiteral("Escape")});
+    Keys({}, {QStringLiteral("Escape")});
 }
 
 // Under a window manager: runs the program and the X tools on the window manager's display.
@@ -135,13 +133,12 @@ TEST_F(DialogUnderAWindowManager, FrameStartsUnderTheMainMenuBar)
     const QRect main = InnerGeometry(m_frame);
     // The menu bar: the rows of the main window down to the first that the File popup
     // covers (the popup opens right under the bar).
-    const QStringList before = VisibleWindows();
     MovePointer(main.topLeft() + QPoint(14, 9));
     Xdo({QStringLiteral("click"), QStringLiteral("1")});
-    const QString popup = NewWindowSince(before);
+    const QString popup = OpenedMenu();
     ASSERT_FALSE(popup.isEmpty()) << "the File menu did not open";
     const int clientTop = InnerGeometry(popup).top();
-    Press({QStringLiteral("Escape")});
+    Keys({}, {QStringLiteral("Escape")});
     ASSERT_TRUE(WaitFor([&] { return !IsViewable(popup); }));
     ASSERT_GT(clientTop, main.top());
     const QImage menuBarBefore

@@ -19,8 +19,8 @@ protected:
             return;
         FocusTheDialog();
         ClickCell(row, 0);
-        Press(keys);
-        ASSERT_TRUE(AnswerTheBox(QStringLiteral("n"))) << "no question about the larger block";
+        Keys({}, keys);
+        ASSERT_TRUE(AnswerMessageBox(QStringLiteral("n"))) << "no question about the larger block";
         StopClipboardOwner();
     }
 };
@@ -35,16 +35,16 @@ TEST_F(GridEntry, ArrowKeyEndsATypedValueAndF2KeepsTheTextCursor)
         return;
     ClickCell(1, 0);
     Type(QStringLiteral("0.9"));
-    Press({QStringLiteral("Right")});
+    Keys({}, {QStringLiteral("Right")});
     Type(QStringLiteral("300"));
-    Press({QStringLiteral("Return")});
+    Keys({}, {QStringLiteral("Return")});
     EXPECT_EQ(CopiedCells(1, 0, 1, 1), QStringLiteral("0.9\t300"));
     ExpectParametersUnchanged();
 
     ClickCell(1, 1);
-    Press({QStringLiteral("F2"), QStringLiteral("End"), QStringLiteral("Left")});
+    Keys({}, {QStringLiteral("F2"), QStringLiteral("End"), QStringLiteral("Left")});
     Type(QStringLiteral("5"));
-    Press({QStringLiteral("Return")});
+    Keys({}, {QStringLiteral("Return")});
     EXPECT_EQ(CopiedCells(1, 0, 1, 1), QStringLiteral("0.9\t3050"));
     ExpectParametersUnchanged();
 }
@@ -68,14 +68,15 @@ TEST_F(GridEntry, SixQuickClicksOnASymbolStepItSixTimes)
     // A point low and late, where the dialog does not cover the plot.
     ClickCell(1, 0);
     Type(QStringLiteral("0.1"));
-    Press({QStringLiteral("Tab")});
+    Keys({}, {QStringLiteral("Tab")});
     Type(QStringLiteral("80"));
-    Press({QStringLiteral("Return")});
+    Keys({}, {QStringLiteral("Return")});
     EXPECT_EQ(CountPixels(Screenshot(m_frame), IsPlotGreen), 0) << "a green point already";
 
     // The symbol column is the last; the keys scroll the grid to it, as the scroll bar would.
-    Press({QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Right"),
-        QStringLiteral("Right")});
+    Keys({},
+        {QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Right"),
+            QStringLiteral("Right")});
     FindTheCells();
     if (HasFatalFailure())
         return;
@@ -83,7 +84,7 @@ TEST_F(GridEntry, SixQuickClicksOnASymbolStepItSixTimes)
     MovePointer(symbolCell.center());
     Xdo({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("6"),
         QStringLiteral("--delay"), QStringLiteral("120"), QStringLiteral("1")});
-    Press({QStringLiteral("Escape")});
+    Keys({}, {QStringLiteral("Escape")});
 
     // The symbol cell, in the dialog's picture: green, and green in its middle (a cross; the
     // green circle and square are white there).
@@ -121,10 +122,9 @@ TEST_F(GridEntry, RightButtonMenuClearsTheCellRightClicked)
 
     FocusTheDialog();
     ClickCell(1, 0);
-    const QStringList before = VisibleWindows();
     ClickCell(3, 1, 3);
-    ASSERT_FALSE(NewWindowSince(before).isEmpty()) << "no menu";
-    Press({QStringLiteral("l")}); // C&lear
+    ASSERT_FALSE(OpenedMenu().isEmpty()) << "no menu";
+    Keys({}, {QStringLiteral("l")}); // C&lear
     EXPECT_EQ(CopiedCells(1, 0, 3, 1), QStringLiteral("0.2\t5\r\n0.4\t12\r\n0.6\t"));
     ExpectParametersUnchanged();
 }
@@ -149,7 +149,7 @@ TEST_F(GridEntry, PasteKeyInAnOpenEditorPastesABlockOfPoints)
     FocusTheDialog();
     ClickCell(3, 0);
     Type(QStringLiteral("0."));
-    Press({QStringLiteral("ctrl+v"), QStringLiteral("Return")});
+    Keys({}, {QStringLiteral("ctrl+v"), QStringLiteral("Return")});
     EXPECT_EQ(CopiedCells(3, 0, 3, 0), QStringLiteral("0.5"));
     EXPECT_TRUE(ViewableWindow(QStringLiteral("Velkonar")).isEmpty()) << "a message box";
     ExpectParametersUnchanged();

@@ -3,112 +3,18 @@
 // reads the X clipboard. Nothing here reaches into the program: what the grid holds is read
 // back by copying it, what a message box says by selecting its text with the mouse, and the
 // parameters by the status panes, which must look as they did before.
-#include "real_program.h"
-
-#include <QFile>
-#include <vector>
+#include "dialog_on_screen.h"
 
 namespace {
-
-QString Xdo(const QStringList &args)
-{
-    return Output(QStringLiteral("xdotool"), args);
-}
-
-QPoint WindowPosition(const QString &windowId)
-{
-    const QString shell
-        = Xdo({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), windowId});
-    const QRegularExpressionMatch x = QRegularExpression(QStringLiteral("X=(-?\\d+)")).match(shell);
-    const QRegularExpressionMatch y = QRegularExpression(QStringLiteral("Y=(-?\\d+)")).match(shell);
-    return QPoint(x.captured(1).toInt(), y.captured(1).toInt());
-}
 
 bool IsDark(QRgb c)
 {
     return qGray(c) < 100;
 }
 
-// Where the grid's cells show, found in a picture of the dialog from the grey lines that the
-// grid draws under and right of every cell.
-class GridOnScreen
-{
-public:
-    bool Find(const QImage &dialog, QPoint dialogPosition)
-    {
-        const QRgb line = qRgb(128, 128, 128);
-        m_origin = dialogPosition;
-        m_rowLines.clear();
-        m_colLines.clear();
-        for (int y = 0; y < dialog.height(); ++y) {
-            int run = 0;
-            for (int x = 0; x < dialog.width() && run < kMinLine; ++x) {
-                run = dialog.pixel(x, y) == line ? run + 1 : 0;
-                if (run == kMinLine) {
-                    if (m_rowLines.empty())
-                        m_left = x - kMinLine + 1;
-                    m_rowLines.push_back(y);
-                }
-            }
-        }
-        if (m_rowLines.size() < 3)
-            return false;
-        const int y = (m_rowLines[0] + m_rowLines[1]) / 2;
-        for (int x = m_left; x < dialog.width(); ++x) {
-            if (dialog.pixel(x, y) == line && (m_colLines.empty() || x > m_colLines.back() + 1))
-                m_colLines.push_back(x);
-        }
-        return m_colLines.size() >= 2;
-    }
-
-    // The screen position of the middle of a cell in one of the rows shown first.
-    QPoint Cell(int row, int col) const
-    {
-        const int left = col == 0 ? m_left : m_colLines[size_t(col - 1)];
-        return m_origin
-            + QPoint((left + m_colLines[size_t(col)]) / 2,
-                (m_rowLines[size_t(row - 1)] + m_rowLines[size_t(row)]) / 2);
-    }
-
-private:
-    static constexpr int kMinLine = 100;
-    QPoint m_origin;
-    int m_left = 0;
-    std::vector<int> m_rowLines; // the line under row 0, row 1, ...
-    std::vector<int> m_colLines; // the line right of column 0, column 1, ...
-};
-
-class PointsGrid : public RealProgram
+class PointsGrid : public DialogOnScreen
 {
 protected:
-    void TearDown() override
-    {
-        StopClipboardOwner();
-        RealProgram::TearDown();
-    }
-
-    // The program with its "Parameters" dialog opened from the View menu, the way a user
-    // first opens it, and the grid's cells found on the screen.
-    void OpenTheDialog()
-    {
-        Start();
-        m_frame = WaitForWindow(QStringLiteral("Untitled - Velkonar"));
-        ASSERT_FALSE(m_frame.isEmpty()) << "no main window";
-        Keys(m_frame, {QStringLiteral("alt+v")});
-        ASSERT_TRUE(WaitFor(MenuIsOpen)) << "the View menu did not open";
-        Keys({}, {QStringLiteral("Return")});
-        m_dialog = WaitForWindow(QStringLiteral("Parameters"));
-        ASSERT_FALSE(m_dialog.isEmpty()) << "View > Parameter Box showed no dialog";
-        ASSERT_TRUE(WaitFor([this] {
-            return m_grid.Find(Screenshot(m_dialog), WindowPosition(m_dialog));
-        })) << "no grid lines in the dialog";
-        // The panes as every paint since the start has written them.
-        ASSERT_TRUE(WaitFor([this] {
-            m_panes = StatusPanes();
-            return CountPixels(m_panes, IsDark) > 50;
-        })) << "the status panes show no text";
-    }
-
     // Whether the first window is stacked above the second (the root's children are listed
     // from the top down).
     static bool IsAbove(const QString &upper, const QString &lower)
@@ -122,84 +28,6 @@ protected:
         return at(upper) >= 0 && at(lower) >= 0 && at(upper) < at(lower);
     }
 
-    // The bottom of the main window, where the six panes show N, k, Ca0 and their steps.
-    QImage StatusPanes() const
-    {
-        const QImage frame = Screenshot(m_frame);
-        return frame.copy(0, frame.height() - kPanesHeight, frame.width(), kPanesHeight);
-    }
-
-    // The panes read as they did when the dialog was opened: N, k and Ca0 are unchanged.
-    void ExpectParametersUnchanged()
-    {
-        EXPECT_TRUE(StatusPanes() == m_panes) << "the status panes changed";
-        EXPECT_FALSE(ViewableWindow(QStringLiteral("Parameters")).isEmpty())
-            << "the dialog is no longer shown";
-    }
-
-    // Gives the dialog the keyboard, as a window manager does when its window is clicked.
-    void FocusTheDialog()
-    {
-        Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), m_dialog});
-    }
-
-    // Moves the pointer and waits until it is there (xdotool's own wait never ends when the
-    // pointer is already in place).
-    static void MovePointer(QPoint at)
-    {
-        const QString x = QString::number(at.x());
-        const QString y = QString::number(at.y());
-        Xdo({QStringLiteral("mousemove"), x, y});
-        const QString expected = QStringLiteral("X=%1\nY=%2\n").arg(x, y);
-        WaitFor([&] {
-            return Xdo({QStringLiteral("getmouselocation"), QStringLiteral("--shell")})
-                .startsWith(expected);
-        });
-    }
-
-    void ClickCell(int row, int col, bool shift = false, int button = 1)
-    {
-        MovePointer(m_grid.Cell(row, col));
-        if (shift)
-            Xdo({QStringLiteral("keydown"), QStringLiteral("shift")});
-        Xdo({QStringLiteral("click"), QString::number(button)});
-        if (shift)
-            Xdo({QStringLiteral("keyup"), QStringLiteral("shift")});
-    }
-
-    static void Type(const QString &text)
-    {
-        Xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
-    }
-
-    // Puts the text on the X clipboard, served by an xclip of this test until the program
-    // takes the clipboard over.
-    void OfferOnClipboard(const QString &text)
-    {
-        StopClipboardOwner();
-        QFile file(m_dir.filePath(QStringLiteral("clipboard.txt")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text.toUtf8());
-        file.close();
-        m_clipboardOwner.setStandardOutputFile(QProcess::nullDevice());
-        m_clipboardOwner.setStandardErrorFile(QProcess::nullDevice());
-        // In the foreground (-quiet), so that the test can end it if the program never takes
-        // the clipboard over.
-        m_clipboardOwner.start(QStringLiteral("xclip"),
-            {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-quiet"),
-                QStringLiteral("-i"), file.fileName()});
-        ASSERT_TRUE(m_clipboardOwner.waitForStarted(5000)) << "xclip did not start";
-        ASSERT_EQ(ClipboardOnceItIs(text), text) << "xclip did not take the clipboard";
-    }
-
-    void StopClipboardOwner()
-    {
-        if (m_clipboardOwner.state() != QProcess::NotRunning) {
-            m_clipboardOwner.kill();
-            m_clipboardOwner.waitForFinished(5000);
-        }
-    }
-
     // The text of a message box, selected with a triple click on its first line (which
     // selects the whole paragraph) and read back from the X primary selection.
     QString BoxTextOnceItIs(const QString &box, const QString &expected)
@@ -207,7 +35,7 @@ protected:
         QPoint firstLine;
         if (!WaitFor([&] { return FirstTextLine(Screenshot(box), &firstLine); }))
             return QStringLiteral("<no text in the box>");
-        MovePointer(WindowPosition(box) + firstLine);
+        MovePointer(InnerGeometry(box).topLeft() + firstLine);
         Xdo({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("3"),
             QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("1")});
         return ClipboardOnceItIs(expected, "primary");
@@ -236,13 +64,6 @@ protected:
         }
         return false;
     }
-
-    static constexpr int kPanesHeight = 16;
-    QString m_frame;
-    QString m_dialog;
-    QImage m_panes;
-    GridOnScreen m_grid;
-    QProcess m_clipboardOwner;
 };
 
 // One click on a cell gives the grid the keyboard: the keys typed next fill the cells, Tab
@@ -261,7 +82,7 @@ TEST_F(PointsGrid, ClickThenTypedPointsGoIntoTheGrid)
     Keys({}, {QStringLiteral("Return")});
 
     ClickCell(1, 0);
-    ClickCell(1, 1, true);
+    ClickCell(1, 1, 1, true);
     Keys({}, {QStringLiteral("ctrl+c")});
     EXPECT_EQ(ClipboardOnceItIs(QStringLiteral("0.5\t10")), QStringLiteral("0.5\t10"));
     ExpectParametersUnchanged();
@@ -279,12 +100,9 @@ TEST_F(PointsGrid, RightButtonMenuOpensInFrontOfTheDialog)
     Type(QStringLiteral("0.25"));
     Keys({}, {QStringLiteral("Return")});
 
-    ClickCell(1, 0, false, 3);
-    QString menu;
-    ASSERT_TRUE(WaitFor([&] {
-        menu = OpenMenu();
-        return !menu.isEmpty();
-    })) << "no menu";
+    ClickCell(1, 0, 3);
+    const QString menu = OpenedMenu();
+    ASSERT_FALSE(menu.isEmpty()) << "no menu";
     EXPECT_TRUE(IsAbove(menu, m_dialog));
     // The repaint follows the click at once; had it raised the dialog, this would see it.
     EXPECT_FALSE(WaitFor([&] { return !IsAbove(menu, m_dialog); }, 1000))
@@ -309,7 +127,7 @@ TEST_F(PointsGrid, PastedPointsCopyAndCutBackWithEveryDigit)
         return;
     FocusTheDialog();
     ClickCell(1, 0);
-    ClickCell(2, 1, true);
+    ClickCell(2, 1, 1, true);
     Keys({}, {QStringLiteral("ctrl+v"), QStringLiteral("ctrl+c")});
     // xclip ends once the program owns the clipboard: what it holds now comes from the grid.
     EXPECT_TRUE(m_clipboardOwner.waitForFinished(20000)) << "Ctrl+C did not take the clipboard";

@@ -41,6 +41,11 @@ inline QString Output(const QString &program, const QStringList &args, int *exit
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
+inline QString Xdo(const QStringList &args)
+{
+    return Output(QStringLiteral("xdotool"), args);
+}
+
 // The environment of a user whose locale is lang (LANG, with nothing overriding it).
 inline QProcessEnvironment LocaleEnvironment(const QString &lang)
 {
