@@ -8,8 +8,9 @@
 // An in-place edit begun by typing into a cell (or opened by Tab as an entry moves on) is a
 // quick entry: any arrow key stores the text as Enter does and moves the current cell that
 // way. An edit begun with a double-click or F2 keeps Left, Right, Home and End for the text
-// cursor; Up and Down store and move in both. Pasting a block of cells into an open editor ends the edit and pastes the block into
-// the grid, as the grid's own paste does; a single value goes into the editor's text.
+// cursor; Up and Down store and move in both. Pasting a block of cells into an open editor
+// ends the edit and pastes the block into the grid, as the grid's own paste does; a single
+// value goes into the editor's text.
 
 #include <QPointer>
 #include <QTableView>

@@ -1,6 +1,7 @@
 #pragma once
 // The stream a document is serialized through: a file opened for reading (loading) or for
-// writing (storing). The archive offers only its direction and its file; it reads and writes nothing itself.
+// writing (storing). The archive offers only its direction and its file; it reads and writes
+// nothing itself.
 
 #include "platform/types.h"
 

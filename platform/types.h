@@ -1,6 +1,7 @@
 #pragma once
-// Basic value types of the framework idiom that applications of this layer are written in: integers of
-// fixed width, colours, points, sizes and rectangles, window handles and message ids.
+// Basic value types of the framework idiom that applications of this layer are written in:
+// integers of fixed width, colours, points, sizes and rectangles, window handles and message
+// ids.
 
 #include <cstdint>
 

@@ -455,8 +455,8 @@ BOOL CWnd::ShowWindow(int nCmdShow)
     w->show();
     m_hWnd->style |= WS_VISIBLE;
     // Only a window that comes into view is brought to the front and activated: showing one
-    // that is shown already (as a paint that re-applies a window's visibility does) leaves the stacking and the
-    // keyboard focus where the user put them.
+    // that is shown already (as a paint that re-applies a window's visibility does) leaves
+    // the stacking and the keyboard focus where the user put them.
     if (w->isWindow() && !wasVisible) {
         w->raise();
         w->activateWindow();

@@ -95,8 +95,6 @@ void CVelkonarView::ScaleTimeAxis(CDC *pDC)
     DrawTimeAxis(range, pDC);
 }
 
-// Positions along the axis are worked out in double from the frame's edges and become ints
-// only at the end, saturating, so that no value of the range can overflow a coordinate.
 // How far below a frame whose right edge is at right the time axis puts ink at most: down to
 // the baseline of its title in the lower position, under long ticks and the gap ("Time" has
 // no descenders).
@@ -113,6 +111,8 @@ int CVelkonarView::TimeAxisDepth(CDC *pDC, int right, int tick)
     return AddSaturated(depth, tm.tmAscent);
 }
 
+// Positions along the axis are worked out in double from the frame's edges and become ints
+// only at the end, saturating, so that no value of the range can overflow a coordinate.
 void CVelkonarView::DrawTimeAxis(AxisRange range, CDC *pDC)
 {
     const int L = g_rcPlot.left;
